@@ -15,8 +15,8 @@ namespace platform {
 // by selecting an item of the list); moving through the items of the closed box with the
 // arrow keys or the wheel changes it but chooses nothing. An editable box completes
 // nothing, holds any text the program sets however long, refuses characters code page 1250
-// cannot hold and what would make the text longer than kLongestText, and makes each line break
-// the user brings in one space; the program's texts and items keep theirs.
+// cannot hold and the zero character and what would make the text longer than kLongestText, and
+// makes each line break the user brings in one space; the program's texts and items keep theirs.
 class ComboBox : public QComboBox, public ComboControl {
     Q_OBJECT
   public:
