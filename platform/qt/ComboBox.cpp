@@ -65,7 +65,10 @@ void ComboBox::ChooseSelectedInList(int currentMoves) {
 
 // The layout makes a box editable after construction, and the box makes a new line edit each
 // time; whichever line edit is polished for showing gets the filter, loses the completer Qt
-// gives it (which would turn a typed text into an item's) and the 32767-character limit.
+// gives it and the 32767-character limit, and no longer has the box select and activate the
+// item of its text when its editing finishes (the focus leaving it, the list opening, Enter):
+// each would turn a typed text into an item's, and the last two choose that item once more
+// before the user's own pick or Enter does.
 void ComboBox::childEvent(QChildEvent* event) {
     QComboBox::childEvent(event);
     QLineEdit* edit = lineEdit();
@@ -75,6 +78,7 @@ void ComboBox::childEvent(QChildEvent* event) {
             [this](const QString& text) { return quiet_ || IsSelectedItem(text); }, edit));
         edit->setCompleter(nullptr);
         edit->setMaxLength(std::numeric_limits<int>::max());
+        disconnect(edit, &QLineEdit::editingFinished, this, nullptr);
     }
 }
 

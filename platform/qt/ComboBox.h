@@ -9,14 +9,15 @@ namespace platform {
 // A combo box as the windows expect it: nothing the program does through these members emits
 // `changed()`; a user's pick from the list does, and so does every other change of an editable
 // box's text (typing, pasting, the accessibility interface), which leaves no item selected
-// (ItemIndex -1) whatever the text. Adding items never selects one. `chosen()` tells the user's
-// choice of what the box shows, for a box whose choice is a command: Enter in the box, or a
-// pick in its opened list by the mouse, the keys or the accessibility interface (which picks
-// by selecting an item of the list); moving through the items of the closed box with the
-// arrow keys or the wheel changes it but chooses nothing. An editable box completes
-// nothing, holds any text the program sets however long, refuses characters code page 1250
-// cannot hold and what would make the text longer than kLongestText, and makes each line break
-// the user brings in one space; the program's texts and items keep theirs.
+// (ItemIndex -1) whatever the text, also once the box is left or its list opened. Adding items
+// never selects one. `chosen()` tells the user's choice of what the box shows, for a box whose
+// choice is a command: Enter in the box, or a pick in its opened list by the mouse, the keys or the
+// accessibility interface (which picks by selecting an item of the list); moving through the items
+// of the closed box with the arrow keys or the wheel changes it but chooses nothing. An editable
+// box completes nothing, holds any text the program sets however long, refuses characters code page
+// 1250 cannot hold and the zero character and what would make the text longer than kLongestText,
+// and makes each line break the user brings in one space; the program's texts and items keep
+// theirs.
 class ComboBox : public QComboBox, public ComboControl {
     Q_OBJECT
   public:

@@ -59,26 +59,26 @@ void MakeOneLine(const QString& held, QString& input, int& pos) {
 
 }  // namespace
 
-bool FitsCp1250(char32_t character) {
-    if (character < 0x80) return true;
+bool FitsStoredText(char32_t character) {
+    if (character < 0x80) return character != 0;
     // The conversion writes "?" for what the code page lacks.
     return Utf8ToCp1250(QString::fromUcs4(&character, 1).toStdString()) != "?";
 }
 
-QString KeepCp1250(const QString& text) {
+QString KeepStorable(const QString& text) {
     bool fits = true;
-    for (const QChar c : text) fits = fits && c.unicode() < 0x80;
+    for (const QChar c : text) fits = fits && c.unicode() < 0x80 && !c.isNull();
     if (fits) return text;
     QString kept;
     kept.reserve(text.size());
     for (const char32_t character : text.toUcs4())
-        if (FitsCp1250(character)) kept += QString::fromUcs4(&character, 1);
+        if (FitsStoredText(character)) kept += QString::fromUcs4(&character, 1);
     return kept;
 }
 
 QValidator::State Cp1250Filter::validate(QString& input, int& pos) const {
-    const QString before = KeepCp1250(input.left(pos));
-    const QString after = KeepCp1250(input.mid(pos));
+    const QString before = KeepStorable(input.left(pos));
+    const QString after = KeepStorable(input.mid(pos));
     if (before.size() + after.size() != input.size()) {
         input = before + after;
         pos = static_cast<int>(before.size());

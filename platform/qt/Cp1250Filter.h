@@ -6,12 +6,14 @@
 
 namespace platform {
 
-// Whether code page 1250 holds the character.
-bool FitsCp1250(char32_t character);
+// Whether a document's text can hold the character: code page 1250 holds it, and it is no
+// zero, at which every reader of the file ends a stored text.
+bool FitsStoredText(char32_t character);
 
-// The text with every character that code page 1250 cannot hold left out: what a field keeps
-// is then what the document file stores, never a "?" in its place.
-QString KeepCp1250(const QString& text);
+// The text with every character a document's text cannot hold left out: what a field keeps
+// is then what the document file stores and gives back, never a "?" in its place nor a text
+// cut at a zero.
+QString KeepStorable(const QString& text);
 
 // Where `after` differs from `before`: the lengths of the start and of the end they share, the
 // end never overlapping the start.
@@ -22,12 +24,12 @@ struct TextDifference {
 TextDifference DifferenceOf(const QString& before, const QString& after);
 
 // The input filter of the one-line text fields that end up in the document: typed or pasted
-// characters outside the code page are dropped, the rest stays where it was put. Each line
-// break a change puts in (CR LF, LF or a lone CR) becomes one space, as the field shows it, so
-// the field stores one line; the breaks of the text already there stay. A change that would
-// make the text longer than kLongestText keeps only what fits of what it put in; the text
-// already there is never cut. A text for which the owner's `programSets` is true is the
-// program's own and is taken whole.
+// characters a stored text cannot hold (outside the code page, or a zero) are dropped, the rest
+// stays where it was put. Each line break a change puts in (CR LF, LF or a lone CR) becomes one
+// space, as the field shows it, so the field stores one line; the breaks of the text already there
+// stay. A change that would make the text longer than kLongestText keeps only what fits of what it
+// put in; the text already there is never cut. A text for which the owner's `programSets` is true
+// is the program's own and is taken whole.
 class Cp1250Filter : public QValidator {
   public:
     Cp1250Filter(std::function<bool(const QString& text)> programSets, QObject* parent)

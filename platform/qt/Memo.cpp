@@ -17,15 +17,15 @@ constexpr std::string_view kCrLf = "\r\n";
 constexpr std::string_view kLf = "\n";
 constexpr std::string_view kCr = "\r";
 
-// The length of the character at `index` in UTF-16 code units, and whether the code page
-// holds it; a lone surrogate is a character the code page lacks.
+// The length of the character at `index` in UTF-16 code units, and whether a stored text can
+// hold it; a lone surrogate is a character the code page lacks.
 std::pair<int, bool> CharacterAt(const QString& text, int index) {
     const QChar unit = text[index];
     if (unit.isHighSurrogate() && index + 1 < text.size() && text[index + 1].isLowSurrogate())
-        return {2, FitsCp1250(QChar::surrogateToUcs4(unit, text[index + 1]))};
+        return {2, FitsStoredText(QChar::surrogateToUcs4(unit, text[index + 1]))};
     // Paragraph and line separators are the text edit's own line breaks.
     if (unit == QChar::ParagraphSeparator || unit == QChar::LineSeparator) return {1, true};
-    return {1, !unit.isSurrogate() && FitsCp1250(unit.unicode())};
+    return {1, !unit.isSurrogate() && FitsStoredText(unit.unicode())};
 }
 
 // The bytes a text the user put in takes in the document: each of its line breaks is CR LF.
@@ -47,7 +47,7 @@ Memo::Memo(QWidget* parent) : QPlainTextEdit(parent), breaks_(*document()) {
     connect(this, &QPlainTextEdit::textChanged, this, &Memo::TextChanged);
 }
 
-// A typed character the code page lacks, or one past the longest text, is refused whole, so
+// A typed character a stored text cannot hold, or one past the longest text, is refused whole, so
 // it does not replace a selection. With Ctrl (and no Alt, as AltGr has it) a key is a command,
 // whatever text it carries, and types nothing.
 void Memo::keyPressEvent(QKeyEvent* event) {
@@ -60,7 +60,7 @@ void Memo::keyPressEvent(QKeyEvent* event) {
         isBreak ? 2 : (!typed.isEmpty() && typed[0].isPrint() ? StoredBytes(typed) : 0);
     const int selected = StoredBytesOf(textCursor());
     const bool tooLong = typedBytes > selected && storedLength_ - selected + typedBytes > kLongest;
-    if (KeepCp1250(typed) != typed || tooLong) {
+    if (KeepStorable(typed) != typed || tooLong) {
         event->accept();
         return;
     }
@@ -134,7 +134,7 @@ int Memo::StoredBytesOf(const QTextCursor& range) const {
            breaks_.Bytes(first, last);
 }
 
-// Drops from the range [from, to) the characters the code page lacks, and from its end what
+// Drops from the range [from, to) the characters a stored text cannot hold, and from its end what
 // makes the text longer than kLongestText (or than the `before` bytes the program set), and
 // tells whether any character is left there. The user's change is undone and made again
 // without them, so that the undo history holds only what the memo kept: neither undo nor redo

@@ -15,8 +15,8 @@ namespace platform {
 // user makes is CR LF, and undoing an edit gives back the breaks it took as they were. Nothing
 // is added after the last line. `changed()` follows the user's edits only (undo and redo
 // included), never the program's. Tab moves the focus on, as in a dialog.
-// Characters code page 1250 cannot hold are dropped from every change the program does not
-// make itself, however it comes: typing, input methods, pasting, dropping, and the
+// Characters code page 1250 cannot hold, and the zero character, are dropped from every change the
+// program does not make itself, however it comes: typing, input methods, pasting, dropping, and the
 // accessibility interface (as on-screen keyboards and voice control set it); so is what would
 // make the stored text longer than kLongestText bytes (of a paste, what fits is kept), a line
 // break counted as the bytes it is stored as; a key that would do so changes nothing. What

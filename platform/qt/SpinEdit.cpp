@@ -3,16 +3,19 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <algorithm>
+#include <utility>
 
 #include "platform/Numbers.h"
 
 namespace platform {
 
 // The edit's text changes are followed around the spin box's own handling of them, which
-// changes the value when it takes the text as a number: one change, told once.
+// changes the value when it takes the text as a number: one change, told once. The edit tells
+// an edit of the user's just before the change of text it makes.
 SpinEdit::SpinEdit(QWidget* parent) : QSpinBox(parent) {
     auto* edit = new QLineEdit(this);
     edit->setObjectName(lineEdit()->objectName());
+    connect(edit, &QLineEdit::textEdited, this, [this] { userEditing_ = true; });
     connect(edit, &QLineEdit::textChanged, this, [this] { textChanging_ = true; });
     setLineEdit(edit);
     connect(edit, &QLineEdit::textChanged, this, &SpinEdit::TextChanged);
@@ -57,13 +60,18 @@ void SpinEdit::fixup(QString& input) const {
     input = prefix() + textFromValue(ValueOf(input)) + suffix();
 }
 
+// A text set whole, as the accessibility interface sets it, is no typing that may still grow
+// into the range: it shows at once the value it counts as, as leaving the field does.
 void SpinEdit::TextChanged(const QString& text) {
-    textChanging_ = false;
+    const bool userEdit = std::exchange(userEditing_, false);
     if (lineEdit()->isReadOnly() && text != ValueText()) {
+        textChanging_ = false;
         const QSignalBlocker quiet(lineEdit());
         lineEdit()->setText(ValueText());
         return;
     }
+    if (!userEdit) setValue(ValueOf(text));
+    textChanging_ = false;
     emit changed();
 }
 

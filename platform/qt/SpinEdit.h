@@ -7,8 +7,9 @@ namespace platform {
 // A spin edit for whole numbers. Its value is its text as it stands, read as a whole number
 // and brought into the range, the minimum when the text is no number: a value typed under the
 // minimum (or an emptied field) counts as the minimum at once, and Enter or leaving the field
-// shows it. `changed()` follows every change of the text: typing, pasting, the accessibility
-// interface, the arrows and SetValue.
+// shows it; a text set whole through the accessibility interface shows it at once. `changed()`
+// follows every change of the text: typing, pasting, the accessibility interface, the arrows and
+// SetValue.
 class SpinEdit : public QSpinBox {
     Q_OBJECT
   public:
@@ -36,6 +37,8 @@ class SpinEdit : public QSpinBox {
 
     // Set while the spin box handles a change of its edit's text, which may change its value.
     bool textChanging_ = false;
+    // Set from the user's edit of the text (typing, pasting, an input method) to its change.
+    bool userEditing_ = false;
 };
 
 }  // namespace platform

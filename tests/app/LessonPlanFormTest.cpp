@@ -160,6 +160,42 @@ TEST_F(LessonPlanTest, APickInTheOpenedListInsertsOnce) {
     EXPECT_FALSE(list.isVisible());
 }
 
+// A screen reader sets a subject's name as the box's text, then opens the list and picks that
+// subject: one pick inserts it once. Typed, the name is no pick: leaving the box inserts nothing.
+TEST_F(LessonPlanTest,
+       ASubjectPickedAfterItsNameWasSetThroughTheAccessibilityInterfaceInsertsOnce) {
+    testing_support::AddSubject(document, "Chemia");
+    form.close();
+    form.show();
+    user_input::Activate(form);
+    platform::ComboBox& insert = *ui().cbInsert;
+    QAbstractItemView& list = *insert.view();
+    insert.setFocus(Qt::TabFocusReason);
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(&insert);
+    ASSERT_NE(nullptr, box);
+    QAccessibleInterface* boxText = nullptr;
+    for (int i = 0; i < box->childCount(); ++i)
+        if (box->child(i)->editableTextInterface() != nullptr) boxText = box->child(i);
+    ASSERT_NE(nullptr, boxText);
+    boxText->editableTextInterface()->replaceText(0, boxText->textInterface()->characterCount(),
+                                                  "Chemia");
+    EXPECT_EQ("Chemia", insert.Text());
+    box->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+    ASSERT_TRUE(list.isVisible());
+    accessible_actions::ToggleItem(list, 2);
+    QTest::qWait(0);
+    EXPECT_FALSE(list.isVisible());
+    EXPECT_EQ("Polski\r\nFizyka\r\nChemia", ui().mmPlan->Text());
+
+    user_input::Activate(form);
+    insert.setFocus(Qt::TabFocusReason);
+    insert.lineEdit()->selectAll();
+    QTest::keyClicks(&insert, "Chemia");
+    QTest::keyClick(&insert, Qt::Key_Tab);
+    ASSERT_EQ(ui().mmPlan, QApplication::focusWidget());
+    EXPECT_EQ("Polski\r\nFizyka\r\nChemia", ui().mmPlan->Text());
+}
+
 TEST_F(LessonPlanTest, AnInsertedSubjectKeepsTheDaysStoredBreaks) {
     document.LessonPlan.Days[2] = "x\ny\rz";
     Pick(*ui().cbDay, 2);

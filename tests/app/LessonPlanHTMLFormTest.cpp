@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QTest>
 #include <QToolButton>
@@ -231,6 +232,36 @@ TEST_F(LessonPlanHTMLFormTest, ATypedWidthIsWrittenAndStoredAsTheSpinsValue) {
     typeWidth("250");
     EXPECT_NE(writtenPage("250.htm").find("width=\"250px\""), std::string::npos);
     EXPECT_EQ(storedWidth(), 250);
+}
+
+// A width set through the accessibility interface, as text or as a value, shows at once the
+// width the page is written with and "Wyjście" stores.
+TEST_F(LessonPlanHTMLFormTest, AWidthSetThroughAccessibilityIsTheWidthShownWrittenAndStored) {
+    form.show();
+    ClickBox(*ui().checkColsUserWidth);
+    platform::SpinEdit& width = *ui().spinColsUserWidth;
+    const auto shown = [&] { return width.findChild<QLineEdit*>()->text().toStdString(); };
+    const auto stored = [&] {
+        ui().btnExit->click();
+        TLessonPlanHTMLOptions options;
+        EXPECT_EQ(LoadLessonPlanHTMLSettings(SettingsFile(), options), 0);
+        form.show();
+        return options.ColsUserWidth.Value();
+    };
+
+    accessible_actions::ReplaceText(width, "7");
+    EXPECT_EQ(shown(), "40");
+    const std::string path = outputDir.File("plan.htm");
+    files.ExpectSave(path);
+    ui().btnSavePlan->click();
+    const Bytes written = testing_support::ReadBytes(path);
+    const std::string page(written.begin(), written.end());
+    EXPECT_NE(page.find("<td width=\"40px\" valign=\"top\">"), std::string::npos);
+    EXPECT_EQ(stored(), 40);
+
+    QAccessible::queryAccessibleInterface(&width)->valueInterface()->setCurrentValue(1000);
+    EXPECT_EQ(shown(), "340");
+    EXPECT_EQ(stored(), 340);
 }
 
 // "Domyślna" leaves the width as the field shows it, typed or not.

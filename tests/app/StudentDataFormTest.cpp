@@ -369,6 +369,44 @@ TEST_F(StudentDataTest, TheYearSpinsTakeNoTextFromTheAccessibilityInterface) {
     EXPECT_EQ(2005, document.Student.SchoolYear);
 }
 
+// "AB\0CD" pasted at the end of the surname and of the comment keeps "CD" once saved and
+// opened again: no text holds the zero at which the file's reader ends a stored text.
+TEST_F(MainWindowTest, APastedZeroIsNotStoredAndCutsNoTextOpenedAgain) {
+    const std::string path = programDir.File("uczen.ocn");
+    TDataFile stored;
+    testing_support::MakeNew(stored);
+    stored.Student.Surname = "Kowalski";
+    stored.Student.Comment = "Wycieczka";
+    ASSERT_EQ(0, stored.SaveToFile(path));
+    TMainForm& form = Open();
+    form.show();
+    files.ExpectOpen(path);
+    ui().mOpen->trigger();
+
+    const QString pasted = "AB" + QString(QChar(0)) + "CD";
+    testing_support::ExpectModal<TStudentDataForm>(
+        [&] { ui().mSetStudentData->trigger(); },
+        [&](TStudentDataForm& pupil) {
+            platform::Edit& surname = *pupil.Ui().editStudentSurname;
+            surname.setFocus();
+            QTest::keyClick(&surname, Qt::Key_End);
+            user_input::Paste(surname, pasted);
+            platform::Memo& comment = *pupil.Ui().memoComment;
+            comment.setFocus();
+            QTest::keyClick(&comment, Qt::Key_End, Qt::ControlModifier);
+            user_input::Paste(comment, pasted);
+            EXPECT_EQ("KowalskiABCD", surname.Text());
+            EXPECT_EQ("WycieczkaABCD", comment.Text());
+            pupil.Ui().btnOK->click();
+        });
+    ui().mSave->trigger();
+
+    TDataFile reloaded;
+    ASSERT_EQ(0, reloaded.LoadFromFile(path));
+    EXPECT_EQ("KowalskiABCD", reloaded.Student.Surname);
+    EXPECT_EQ("WycieczkaABCD", reloaded.Student.Comment);
+}
+
 TEST_F(MainWindowTest, PupilDataRefreshThePupilsLine) {
     TMainForm& form = Open();
     form.show();

@@ -135,6 +135,21 @@ TEST_F(SubjectsAddFormTest, APastedNameAndTeacherAreStoredOnOneLine) {
     EXPECT_EQ("Anna Nowak", document.Subjects.Get(0)->Teacher);
 }
 
+// A zero pasted into the name or the comment, at which the file's reader would end the stored
+// text, is dropped from the field, from the question and from the subject.
+TEST_F(SubjectsAddFormTest, APastedZeroIsDroppedFromTheNameTheQuestionAndTheComment) {
+    const QString zero(QChar(0));
+    ui().editName->setFocus();
+    user_input::Paste(*ui().editName, "Fiz" + zero + "yka");
+    EXPECT_EQ("Fizyka", ui().editName->Text());
+    ui().memoComment->setFocus();
+    user_input::Paste(*ui().memoComment, "Cyrkiel" + zero + "\r\nEki" + zero + "erka");
+    AddConfirmed("Fizyka");
+    ASSERT_EQ(1, document.Subjects.Count);
+    EXPECT_EQ("Fizyka", document.Subjects.Get(0)->Name);
+    EXPECT_EQ("Cyrkiel\r\nEkierka", document.Subjects.Get(0)->Comment);
+}
+
 TEST_F(SubjectsAddFormTest, ExitClosesWithoutAsking) {
     ui().btnExit->click();
     EXPECT_FALSE(form.isVisible());

@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -174,6 +175,41 @@ TEST_F(ChosenComboBoxTest, AnItemSelectedInTheOpenedListThroughAccessibilityIsCh
     QTest::qWait(0);
     EXPECT_FALSE(List().isVisible());
     EXPECT_EQ(chosen_.size(), 2u);
+}
+
+// Whatever text the box held before, a pick in its opened list through the accessibility
+// interface chooses once: also a text set through that interface, an item's or not.
+TEST_F(ChosenComboBoxTest, APickThroughAccessibilityAfterATextSetThroughItChoosesOnce) {
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(combo_);
+    for (const QString& text : {QStringLiteral("Chemia"), QStringLiteral("Chem")}) {
+        chosen_.clear();
+        accessible_actions::SetValue(*combo_->lineEdit(), text);
+        EXPECT_EQ(combo_->ItemIndex(), -1);
+        box->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+        ASSERT_TRUE(List().isVisible());
+        accessible_actions::ToggleItem(List(), 2);
+        QTest::qWait(0);
+        EXPECT_EQ(combo_->Text(), "Chemia");
+        EXPECT_EQ(chosen_, std::vector<int>{2}) << text.toStdString();
+    }
+}
+
+// A typed text selects no item, an item's text or not: leaving the box chooses nothing, and
+// Enter chooses the text once, with no item.
+TEST_F(ChosenComboBoxTest, ATypedItemsTextSelectsNoItemLeftOrEntered) {
+    auto* after = new QPushButton("Dalej", &window_);
+    window_.layout()->addWidget(after);
+    after->show();
+    combo_->lineEdit()->selectAll();
+    QTest::keyClicks(combo_, "Chemia");
+    QTest::keyClick(combo_, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), after);
+    EXPECT_EQ(combo_->ItemIndex(), -1);
+    EXPECT_TRUE(chosen_.empty());
+    combo_->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(combo_, Qt::Key_Return);
+    EXPECT_EQ(combo_->ItemIndex(), -1);
+    EXPECT_EQ(chosen_, std::vector<int>{-1});
 }
 
 }  // namespace

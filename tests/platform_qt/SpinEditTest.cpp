@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
@@ -134,6 +135,38 @@ TEST_F(TypedSpinEditTest, APastedOrDictatedValueCountsAtOnce) {
     accessible_actions::ReplaceText(*spin_, "250");
     EXPECT_EQ(spin_->GetValue(), 250);
     EXPECT_EQ(values_.back(), 250);
+}
+
+// A value put in whole through the accessibility interface, as voice control or an on-screen
+// keyboard does, is no typing under way: the field shows at once the value in use, brought into
+// the range, as leaving the field shows it.
+TEST_F(TypedSpinEditTest, AValueSetThroughAccessibilityShowsTheValueInUse) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(spin_);
+    ASSERT_NE(accessible->valueInterface(), nullptr);
+    accessible->valueInterface()->setCurrentValue(7);
+    EXPECT_EQ(Shown(), "40");
+    EXPECT_EQ(spin_->GetValue(), 40);
+
+    const auto expectShown = [&](const char* shown, int value) {
+        EXPECT_EQ(Shown(), shown);
+        EXPECT_EQ(spin_->GetValue(), value);
+        EXPECT_EQ(spin_->value(), value);
+        ASSERT_FALSE(values_.empty());
+        EXPECT_EQ(values_.back(), value);
+    };
+    spin_->SetValue(100);
+    values_.clear();
+    accessible_actions::ReplaceText(*spin_, "7");
+    expectShown("40", 40);
+    EXPECT_EQ(values_.size(), 1u);  // one change, told once
+    accessible_actions::InsertText(*spin_, 0, "2");
+    expectShown("240", 240);
+    accessible_actions::ReplaceText(*spin_, "2400");
+    expectShown("340", 340);
+    accessible_actions::ReplaceText(*spin_, "x");
+    expectShown("40", 40);
+    accessible_actions::ReplaceText(*spin_, "0250");
+    expectShown("250", 250);
 }
 
 }  // namespace
