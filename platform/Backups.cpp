@@ -5,10 +5,9 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <functional>
 #include <optional>
 
-#include "platform/KeptCopies.h"
+#include "platform/FileSteps.h"
 #include "platform/LinkRule.h"
 
 namespace platform {
@@ -32,18 +31,19 @@ std::vector<std::string> FirstNames(const std::string& target) {
     return names;
 }
 
-// Calls `found` for each name a backup of `target` is under, with what is there, up to the
-// first free number: backups are numbered from the first free name on.
-void EachBackupName(const std::string& target,
-                    const std::function<void(const std::string&, const struct stat&)>& found) {
+// The backups of `target`: the user's own plain files with one name under its backups' names,
+// up to the first free number, as backups are numbered from the first free name on.
+std::vector<std::string> OwnBackups(const std::string& target) {
+    std::vector<std::string> backups;
     for (const std::string& first : FirstNames(target)) {
         for (int number = 1; number <= kCopyNames; ++number) {
             const std::string name = NumberedName(first, number);
             struct stat info {};
             if (::lstat(name.c_str(), &info) != 0) break;
-            found(name, info);
+            if (files::IsOwnPlainFile(info)) backups.push_back(name);
         }
     }
+    return backups;
 }
 
 // Makes each missing folder of `folder` (an absolute path), the user's alone.
@@ -57,13 +57,8 @@ void MakeFolders(const std::string& folder) {
 }  // namespace
 
 std::vector<std::string> BackupsOf(const std::string& path) {
-    std::vector<std::string> backups;
     const std::optional<std::string> target = ResolveForWriting(path);
-    if (!target) return backups;
-    EachBackupName(*target, [&](const std::string& name, const struct stat& info) {
-        if (S_ISREG(info.st_mode)) backups.push_back(name);
-    });
-    return backups;
+    return target ? OwnBackups(*target) : std::vector<std::string>{};
 }
 
 std::string OwnBackupFolder(bool make) {
@@ -86,20 +81,18 @@ std::string OwnBackupFolder(bool make) {
 }
 
 std::string KeepBackup(const std::string& target, std::span<const std::uint8_t> bytes,
-                       mode_t mode) {
-    const std::string beside = KeepBytesAs(target + kBackupSuffix, bytes, mode);
+                       const CopyAccess& access) {
+    const std::string beside = KeepBytesAs(target + kBackupSuffix, bytes, access);
     if (!beside.empty()) return beside;
     const std::string own = OwnBackupFolder(/*make=*/true);
-    return own.empty() ? "" : KeepBytesAs(NameInOwnFolder(own, target), bytes, mode);
+    // The folder is the user's alone: the file's group has no say there.
+    return own.empty()
+               ? ""
+               : KeepBytesAs(NameInOwnFolder(own, target), bytes, {access.mode, std::nullopt});
 }
 
 void RemoveBackups(const std::string& target) {
-    std::vector<std::string> needless;
-    EachBackupName(target, [&](const std::string& name, const struct stat& info) {
-        if (S_ISREG(info.st_mode) && info.st_uid == ::geteuid() && info.st_nlink == 1)
-            needless.push_back(name);
-    });
-    for (const std::string& name : needless) ::unlink(name.c_str());
+    for (const std::string& backup : OwnBackups(target)) ::unlink(backup.c_str());
 }
 
 }  // namespace platform

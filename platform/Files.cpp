@@ -91,12 +91,10 @@ bool ProcessRuns(pid_t pid) {
     return ::kill(pid, 0) == 0 || errno != ESRCH;
 }
 
-// True for what a save of this user's may have left: a plain file of the user's with no
-// other name. A folder, a link or another user's file named so is not the save's to remove.
+// True for what a save of this user's may have left (files::IsOwnPlainFile).
 bool IsOwnPlainFile(int folder, const char* name) {
     struct stat info {};
-    return ::fstatat(folder, name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode) &&
-           info.st_nlink == 1 && info.st_uid == ::geteuid();
+    return ::fstatat(folder, name, &info, AT_SYMLINK_NOFOLLOW) == 0 && files::IsOwnPlainFile(info);
 }
 
 // Removes the temporary files of this user's saves killed between naming their file and the

@@ -21,7 +21,7 @@ bool RewriteInPlace(const std::string& target, std::span<const std::uint8_t> fre
     const std::optional<std::size_t> size = files::ReadableSize(fd);
     std::string backup;
     if (size && ::fstat(fd, &info) == 0 && files::ReadToEnd(fd, *size, old))
-        backup = KeepBackup(target, old, info.st_mode & 0777);
+        backup = KeepBackup(target, old, {info.st_mode & 0777, info.st_gid});
     if (backup.empty()) {
         ::close(fd);
         return false;
