@@ -28,7 +28,10 @@ std::vector<std::string> BackupsOf(const std::string& path);
 // The user's own folder for the backups a file's folder cannot hold: "quirvale" in
 // $XDG_STATE_HOME, or in ~/.local/state where that is not set, made (mode 0700) when `make`
 // is set. "" when it is missing or is not a folder of the user's alone. A backup there is
-// named after the file's whole path, each "/" a "%": "%home%ania%plan.ocn.poprzedni".
+// named after the file's whole path, written as a web address writes it, each "%" as "%25"
+// and each "/" as "%2F" ("%2Fhome%2Fania%2Fplan.ocn.poprzedni"): a name of each path's own,
+// which reads back to the path. A backup named as earlier versions named it, each "/" a "%",
+// is still the file's where no other file's path reads so.
 std::string OwnBackupFolder(bool make);
 
 // Keeps `bytes`, the old content of the file at `target` (a path as ResolveForWriting gives

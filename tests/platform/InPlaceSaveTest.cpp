@@ -245,10 +245,10 @@ TEST_F(SaveInPlaceTest, TheFileIsWrittenInPlaceAndAFileNewThereHasNoPlace) {
 }
 
 TEST_F(SaveInPlaceTest, TheBackupStaysInTheUsersOwnFolderWhereTheOldBytesCannotBePutBack) {
-    // Named after the file's whole path.
+    // Named after the file's whole path, as a web address writes it.
     std::string expected = (state_ / "quirvale").string() + "/";
     for (const char c : std::filesystem::weakly_canonical(path_).string())
-        expected += c == '/' ? '%' : c;
+        expected += c == '/' ? std::string("%2F") : std::string(1, c);
     expected += ".poprzedni";
     const int status = AsOrdinaryUser([&] {
         {
