@@ -13,11 +13,16 @@ namespace {
 
 // A save the user asked for never fails quietly: the document stays modified and says so,
 // and why when the document is one the program could not open again.
-void ReportSaveFailure(const std::string& path, const std::string& excess) {
-    std::string message = std::string(kSaveFailedMessage) + "\n" + path;
-    if (!excess.empty()) message += "\n" + excess;
-    platform::MessageBox(message + BackupsNote(path), kDocumentCaption,
+void ReportSaveFailure(const std::string& path, const std::string& reason) {
+    platform::MessageBox(SaveFailedText(path, reason), kDocumentCaption,
                          platform::mb::Ok | platform::mb::IconStop, /*owned=*/false);
+}
+
+// A document past the limits is refused before its file is touched; any other failure is
+// the platform's to tell.
+std::string WhySaveFailed(TDataFile& document, platform::SaveFailure failure) {
+    const std::string excess = DocumentExcess(document);
+    return excess.empty() ? SaveFailureReason(failure) : excess;
 }
 
 }  // namespace
@@ -28,6 +33,16 @@ std::string BackupsNote(const std::string& path) {
     std::string note = std::string("\n\n") + kBackupKeptMessage;
     for (const std::string& name : backups) note += "\n" + name;
     return note + "\n" + (backups.size() == 1 ? kBackupRemovedNote : kBackupsRemovedNote);
+}
+
+std::string SaveFailedText(const std::string& path, const std::string& reason) {
+    std::string message = std::string(kSaveFailedMessage) + "\n" + path;
+    if (!reason.empty()) message += "\n" + reason;
+    return message + BackupsNote(path);
+}
+
+std::string SaveFailureReason(platform::SaveFailure failure) {
+    return failure == platform::SaveFailure::kNoBackup ? kNoBackupReason : "";
 }
 
 TDataFile::TDataFile() {
@@ -54,6 +69,12 @@ void TDataFile::Clear() {
 }
 
 std::int32_t TDataFile::SaveToFile(const std::string& path) {
+    platform::SaveFailure failure = platform::SaveFailure::kNotWritten;
+    return SaveToFile(path, failure);
+}
+
+std::int32_t TDataFile::SaveToFile(const std::string& path, platform::SaveFailure& failure) {
+    failure = platform::SaveFailure::kNotWritten;
     // A file the program would refuse to open does not replace the old one, still a year: the
     // records are counted first, the file's size as it is written (one pass, no count of it).
     if (!RecordsExcess(*this).empty()) return -1;
@@ -69,7 +90,7 @@ std::int32_t TDataFile::SaveToFile(const std::string& path) {
             WriteDocument(out, *this, header);
             blocks.Flush();
         },
-        platform::kLargestReadableFile);
+        platform::kLargestReadableFile, failure);
     if (!saved) return -1;
     Header = header;
     FileName = path;
@@ -129,18 +150,20 @@ std::int32_t TDataFile::Open(platform::FileDialog& openDialog, platform::FileDia
 
 std::int32_t TDataFile::Save(platform::FileDialog& saveDialog) {
     if (!Named) return SaveAs(saveDialog);
-    const std::int32_t saved = SaveToCurrentFile();
-    if (saved != 0) ReportSaveFailure(FileName, DocumentExcess(*this));
+    platform::SaveFailure failure = platform::SaveFailure::kNotWritten;
+    const std::int32_t saved = SaveToFile(FileName, failure);
+    if (saved != 0) ReportSaveFailure(FileName, WhySaveFailed(*this, failure));
     return saved;
 }
 
 std::int32_t TDataFile::SaveAs(platform::FileDialog& saveDialog) {
     if (!saveDialog.Execute()) return 2;
-    const std::int32_t saved = SaveToFile(saveDialog.FileName());
+    platform::SaveFailure failure = platform::SaveFailure::kNotWritten;
+    const std::int32_t saved = SaveToFile(saveDialog.FileName(), failure);
     if (saved == 0)
         saveDialog.RememberFolder();
     else
-        ReportSaveFailure(saveDialog.FileName(), DocumentExcess(*this));
+        ReportSaveFailure(saveDialog.FileName(), WhySaveFailed(*this, failure));
     return saved;
 }
 

@@ -9,13 +9,16 @@
 #include "core/Marks.h"
 #include "core/Records.h"
 #include "platform/Dialogs.h"
+#include "platform/Files.h"
 
 // The texts of the document's own message boxes.
 inline constexpr char kDocumentCaption[] = "Quirvale";
 inline constexpr char kSaveQuestion[] = "Czy zachować zmiany?";
-// Followed by a line break and the path of the file that could not be written, and for a
-// document the program could not open again by a line telling what is too large.
+// Followed by a line break and the path of the file that could not be written, and by a line
+// telling why where the path does not: for a document the program could not open again, what
+// is too large; for a file to be rewritten in place, kNoBackupReason.
 inline constexpr char kSaveFailedMessage[] = "Nie udało się zapisać pliku.";
+inline constexpr char kNoBackupReason[] = "Nie można zachować kopii zawartości pliku.";
 // After the failed save's message, or the message that a document could not be opened whole,
 // where a save that rewrote the file in place could not put its old bytes back: followed by
 // the names of the copies it kept of them, one a line, and kBackupRemovedNote
@@ -29,6 +32,12 @@ inline constexpr char kBackupsRemovedNote[] = "Kolejny udany zapis pliku usunie 
 // folder (platform/Backups.h); else two line breaks, kBackupKeptMessage, the copies' names and
 // the note, for the end of a message about the file.
 std::string BackupsNote(const std::string& path);
+
+// The failed save's message for the file at `path`: kSaveFailedMessage, the path, `reason`
+// on a line of its own where there is one, and BackupsNote.
+std::string SaveFailedText(const std::string& path, const std::string& reason);
+// The reason the failed save's message gives for `failure`; "" where the path says enough.
+std::string SaveFailureReason(platform::SaveFailure failure);
 
 inline constexpr std::size_t kHeaderSize = 92;
 // Added to a document's file name for the copy kept of it when its diary could not be read
@@ -76,6 +85,8 @@ class TDataFile {
     // to it, though the folder then failed to flush. A document past the limits the reader
     // keeps (DocumentExcess) is refused before its file replaces the old one.
     std::int32_t SaveToFile(const std::string& path);
+    // The same, telling in `failure` why a save failed.
+    std::int32_t SaveToFile(const std::string& path, platform::SaveFailure& failure);
     std::int32_t SaveToCurrentFile();
     // -1 when bound, when the file cannot be read (not a regular file, over 64 MiB), or when
     // it is damaged before the diary block (then the document is left cleared and unbound).

@@ -23,6 +23,12 @@ std::string TemporaryName(const std::string& folder, int attempt) {
            std::to_string(attempt);
 }
 
+// True when the new file `fd` has the group `group`, or was given it: a group the user is in.
+bool HasGroup(int fd, gid_t group) {
+    struct stat made {};
+    return ::fstat(fd, &made) == 0 && (made.st_gid == group || ::fchown(fd, -1, group) == 0);
+}
+
 }  // namespace
 
 FileCalls& Calls() {
@@ -134,16 +140,22 @@ int CreateNamedTemporary(const std::string& folder, std::string& name) {
     return -1;
 }
 
-bool CreateNewFile(const std::string& name, Bytes bytes, mode_t mode) {
+bool IsOwnPlainFile(const struct stat& info) {
+    return S_ISREG(info.st_mode) && info.st_nlink == 1 && info.st_uid == ::geteuid();
+}
+
+bool CreateNewFile(const std::string& name, Bytes bytes, mode_t mode, std::optional<gid_t> group) {
     const std::string folder = FolderOf(name);
     std::string temporary;
     int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
     // Without unnamed files: a temporary file as a save makes one, removed whatever happens.
     if (fd < 0) fd = CreateNamedTemporary(folder, temporary);
     if (fd < 0) return false;
-    // Where the bits cannot be set the file stays the user's alone, which serves as well.
+    // The group before the bits, which are meant for it. Where the bits cannot be set the file
+    // stays the user's alone, which serves as well.
+    bool ok = !group || HasGroup(fd, *group);
     [[maybe_unused]] const int permitted = ::fchmod(fd, mode);
-    bool ok = WriteAllAt(fd, bytes.data(), bytes.size(), 0) && Calls().SyncFile(fd) == 0;
+    ok = ok && WriteAllAt(fd, bytes.data(), bytes.size(), 0) && Calls().SyncFile(fd) == 0;
     // A link is refused where anything has the name already: nothing is replaced.
     const std::string source =
         temporary.empty() ? "/proc/self/fd/" + std::to_string(fd) : temporary;

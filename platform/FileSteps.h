@@ -4,6 +4,7 @@
 // reads with the checks every read makes, temporary names, and new files made whole before
 // they get their name.
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <cstdint>
@@ -59,9 +60,15 @@ std::string LinkUnnamed(int fd, const std::string& folder);
 // writing, with its name in `name`; -1 when none can be made.
 int CreateNamedTemporary(const std::string& folder, std::string& name);
 
-// Makes a new file at `name` holding `bytes`, with the permission bits `mode`, flushed to
-// disk before it gets the name, the name flushed too; false, with nothing left at `name`,
-// when anything is there already or the file cannot be made whole.
-bool CreateNewFile(const std::string& name, Bytes bytes, mode_t mode);
+// True for a plain file of the user's own with no other name: what a save of the user's may
+// have left or may take again. A folder, a link, another user's file or one with other names
+// is not the save's.
+bool IsOwnPlainFile(const struct stat& info);
+
+// Makes a new file at `name` holding `bytes`, with the permission bits `mode` and the group
+// `group` (the one a new file gets where it is none), flushed to disk before it gets the name,
+// the name flushed too; false, with nothing left at `name`, when anything is there already,
+// the file may not have the group or it cannot be made whole.
+bool CreateNewFile(const std::string& name, Bytes bytes, mode_t mode, std::optional<gid_t> group);
 
 }  // namespace platform::files

@@ -91,12 +91,10 @@ bool ProcessRuns(pid_t pid) {
     return ::kill(pid, 0) == 0 || errno != ESRCH;
 }
 
-// True for what a save of this user's may have left: a plain file of the user's with no
-// other name. A folder, a link or another user's file named so is not the save's to remove.
+// True for what a save of this user's may have left (files::IsOwnPlainFile).
 bool IsOwnPlainFile(int folder, const char* name) {
     struct stat info {};
-    return ::fstatat(folder, name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode) &&
-           info.st_nlink == 1 && info.st_uid == ::geteuid();
+    return ::fstatat(folder, name, &info, AT_SYMLINK_NOFOLLOW) == 0 && files::IsOwnPlainFile(info);
 }
 
 // Removes the temporary files of this user's saves killed between naming their file and the
@@ -169,12 +167,12 @@ class CappedVectorSink final : public ByteSink {
 // Rewrites the file in place (platform/InPlaceRewrite.h) with the bytes `write` gives, made
 // in memory first: the old file is changed only once they are all there.
 bool RewriteWith(const std::string& target, const std::function<void(ByteWriter&)>& write,
-                 std::uint64_t largest) {
+                 std::uint64_t largest, SaveFailure& failure) {
     try {
         CappedVectorSink sink(largest);
         ByteWriter writer(sink);
         write(writer);
-        return !writer.Failed() && RewriteInPlace(target, sink.bytes);
+        return !writer.Failed() && RewriteInPlace(target, sink.bytes, failure);
     } catch (const std::bad_alloc&) {
         return false;
     }
@@ -229,6 +227,13 @@ bool IsRegularFile(const std::string& path) {
 
 bool SaveFileAtomically(const std::string& path, const std::function<void(ByteWriter&)>& write,
                         std::uint64_t largest) {
+    SaveFailure failure = SaveFailure::kNotWritten;
+    return SaveFileAtomically(path, write, largest, failure);
+}
+
+bool SaveFileAtomically(const std::string& path, const std::function<void(ByteWriter&)>& write,
+                        std::uint64_t largest, SaveFailure& failure) {
+    failure = SaveFailure::kNotWritten;
     const std::optional<std::string> resolved = ResolveForWriting(path);
     if (!resolved) return false;
     const std::string& target = *resolved;
@@ -244,7 +249,7 @@ bool SaveFileAtomically(const std::string& path, const std::function<void(ByteWr
     // A new file under the name would leave the file's other names with the old bytes.
     if (exists && (existing.st_nlink > 1 ||
                    ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0))
-        return RewriteWith(target, write, largest);
+        return RewriteWith(target, write, largest, failure);
     RemoveLeftovers(folder);
 
     std::string temporary;
@@ -260,7 +265,7 @@ bool SaveFileAtomically(const std::string& path, const std::function<void(ByteWr
     if (exists && !KeepsOwnerAndGroup(fd, existing)) {
         ::close(fd);
         if (!temporary.empty()) ::unlink(temporary.c_str());
-        return RewriteWith(target, write, largest);
+        return RewriteWith(target, write, largest, failure);
     }
     bool ok = false;
     try {
@@ -284,7 +289,7 @@ bool SaveFileAtomically(const std::string& path, const std::function<void(ByteWr
     const bool refused = ok && !renamed && exists && (errno == EPERM || errno == EACCES);
     if (!renamed) {
         if (!temporary.empty()) ::unlink(temporary.c_str());
-        return refused && RewriteWith(target, write, largest);
+        return refused && RewriteWith(target, write, largest, failure);
     }
     files::SyncFolder(folder);
     if (exists) RemoveBackups(target);

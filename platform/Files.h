@@ -69,6 +69,15 @@ std::unique_ptr<FileCalls> SetFileCalls(std::unique_ptr<FileCalls> calls);
 // Largest file a save writes when it is given no limit.
 inline constexpr std::uint64_t kNoSizeLimit = std::numeric_limits<std::uint64_t>::max();
 
+// Why a save failed, for its message.
+enum class SaveFailure {
+    // The file could not be written: its path tells the user which.
+    kNotWritten,
+    // It was to be rewritten in place, and no backup of its old bytes could be kept, beside it
+    // or in the user's own folder (platform/Backups.h).
+    kNoBackup,
+};
+
 // Writes a file so that the previous one is never lost: `write` fills an unnamed file in the
 // same folder, which is flushed to disk, given a name and renamed over `path`; the folder is
 // then flushed too. The file keeps the permission bits, owner and group of the one it
@@ -96,6 +105,9 @@ inline constexpr std::uint64_t kNoSizeLimit = std::numeric_limits<std::uint64_t>
 // over it is refused (then `write` runs a second time).
 bool SaveFileAtomically(const std::string& path, const std::function<void(ByteWriter&)>& write,
                         std::uint64_t largest = kNoSizeLimit);
+// The same, telling in `failure` why the save failed.
+bool SaveFileAtomically(const std::string& path, const std::function<void(ByteWriter&)>& write,
+                        std::uint64_t largest, SaveFailure& failure);
 
 // The folder part of a path, up to and including the last separator ("" when it has none).
 std::string ExtractFilePath(const std::string& path);

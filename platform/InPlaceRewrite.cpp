@@ -12,18 +12,22 @@
 
 namespace platform {
 
-bool RewriteInPlace(const std::string& target, std::span<const std::uint8_t> fresh) {
+bool RewriteInPlace(const std::string& target, std::span<const std::uint8_t> fresh,
+                    SaveFailure& failure) {
     // The path is resolved: a link put there since is not followed.
     const int fd = ::open(target.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW);
     if (fd < 0) return false;
     struct stat info {};
     std::vector<std::uint8_t> old;
     const std::optional<std::size_t> size = files::ReadableSize(fd);
-    std::string backup;
-    if (size && ::fstat(fd, &info) == 0 && files::ReadToEnd(fd, *size, old))
-        backup = KeepBackup(target, old, info.st_mode & 0777);
+    if (!size || ::fstat(fd, &info) != 0 || !files::ReadToEnd(fd, *size, old)) {
+        ::close(fd);
+        return false;
+    }
+    const std::string backup = KeepBackup(target, old, {info.st_mode & 0777, info.st_gid});
     if (backup.empty()) {
         ::close(fd);
+        failure = SaveFailure::kNoBackup;
         return false;
     }
     // Reserving may have grown the file, with zeros, past its old bytes; they are cut off,

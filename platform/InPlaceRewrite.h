@@ -4,6 +4,8 @@
 #include <span>
 #include <string>
 
+#include "platform/Files.h"
+
 namespace platform {
 
 // Rewrites the file at `target` (a path as ResolveForWriting gives it, naming a regular file
@@ -14,10 +16,12 @@ namespace platform {
 // once the new bytes are flushed, or once a write that failed has put the old ones back; it
 // stays where that putting back failed too, and the save then fails with the file cut.
 // A file the user may not read, one larger than kLargestReadableFile, or one whose old bytes
-// no backup can be made of is not rewritten: its old bytes could not be got back.
+// no backup can be made of is not rewritten: its old bytes could not be got back. `failure`
+// is set to SaveFailure::kNoBackup for the last.
 //
 // The rewrite is not atomic: readers meanwhile see a mix of both, and so does a save killed
 // while it writes, but the backup then holds the old bytes whole.
-bool RewriteInPlace(const std::string& target, std::span<const std::uint8_t> fresh);
+bool RewriteInPlace(const std::string& target, std::span<const std::uint8_t> fresh,
+                    SaveFailure& failure);
 
 }  // namespace platform

@@ -5,10 +5,12 @@
 #include "platform/Files.h"
 
 bool SaveReportFile(const std::string& path, const std::string& bytes) {
+    platform::SaveFailure failure = platform::SaveFailure::kNotWritten;
     const bool saved = platform::SaveFileAtomically(
-        path, [&bytes](platform::ByteWriter& out) { out.WriteBytes(bytes.data(), bytes.size()); });
+        path, [&bytes](platform::ByteWriter& out) { out.WriteBytes(bytes.data(), bytes.size()); },
+        platform::kNoSizeLimit, failure);
     if (!saved)
-        platform::MessageBox(std::string(kSaveFailedMessage) + "\n" + path + BackupsNote(path),
-                             kDocumentCaption, platform::mb::Ok | platform::mb::IconStop);
+        platform::MessageBox(SaveFailedText(path, SaveFailureReason(failure)), kDocumentCaption,
+                             platform::mb::Ok | platform::mb::IconStop);
     return saved;
 }

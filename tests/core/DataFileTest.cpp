@@ -458,6 +458,21 @@ TEST_F(DataFileTest, AFailedSaveThatCouldNotPutTheOldFileBackNamesTheCopyOfIt) {
     EXPECT_EQ(2, reread.Subjects.Count);
 }
 
+// A hard-linked document on a disk that fails every write: no copy of its old bytes can be
+// kept, beside it or in the user's own folder, so it is not rewritten, and the message says so.
+TEST_F(DataFileTest, ASaveThatCanKeepNoCopyOfTheOldFileSaysWhy) {
+    testing_support::OwnBackupFolderIn ownFolder(dir_.Path() / "stan");
+    const std::string path = dir_.File("plan.ocn");
+    Change();
+    ASSERT_EQ(0, document_.SaveToFile(path));
+    const std::vector<std::uint8_t> saved = ReadBytes(path);
+    std::filesystem::create_hard_link(path, dir_.File("drugi.ocn"));
+    testing_support::InstalledFileCalls<testing_support::DiskFailsAfter> calls(0);
+    ExpectSaveRefused(path, saved, "Nie można zachować kopii zawartości pliku.");
+    ExpectUnowned();
+    EXPECT_EQ(3, testing_support::EntriesIn(dir_.Path()));
+}
+
 TEST_F(DataFileTest, ASaveWhoseFolderFailsToFlushIsDoneForTheNewFileIsInPlace) {
     testing_support::InstalledFileCalls<testing_support::FolderFlushFails> calls;
     const std::string path = dir_.File("plan.ocn");

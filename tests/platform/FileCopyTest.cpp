@@ -1,4 +1,5 @@
-// Copies kept beside a file: whole, flushed, and never in place of anything already there.
+// Copies kept beside a file: whole, flushed, never in place of anything already there, and
+// open to no one the file is not.
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -10,11 +11,17 @@
 #include "platform/KeptCopies.h"
 #include "tests/support/Environment.h"
 #include "tests/support/FileFaults.h"
+#include "tests/support/OtherUsers.h"
 
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
+using testing_support::AsUser;
 using testing_support::EntriesIn;
+using testing_support::kBodyTrue;
+using testing_support::kFamily;
+using testing_support::kParent;
+using testing_support::kTeacher;
 using testing_support::ReadBytes;
 using testing_support::TempDir;
 using testing_support::WriteBytes;
@@ -104,6 +111,32 @@ TEST(KeepCopyBesideTest, AMissingFileOrANameTooLongForTheFolderKeepsNoCopy) {
     WriteBytes(longest, Document(1));
     EXPECT_EQ("", platform::KeepCopyBeside(longest, kSuffix));
     EXPECT_EQ(1, EntriesIn(dir.Path()));
+}
+
+// A file of the parent's group, read by a member and by someone outside it.
+TEST(KeepCopyBesideTest, ACopyHasTheFilesGroupAndWhereItCannotNoneIsKept) {
+    SKIP_UNLESS_ROOT();
+    TempDir dir;
+    ASSERT_EQ(0, ::chmod(dir.Path().c_str(), 0777));
+    const std::string path = dir.File("klasa.ocn");
+    WriteBytes(path, Document(1));
+    ASSERT_EQ(0, ::chown(path.c_str(), kParent, kFamily));
+    ASSERT_EQ(0, ::chmod(path.c_str(), 0644));
+    const int status = AsUser(kTeacher, kTeacher, {kFamily}, [&] {
+        return platform::KeepCopyBeside(path, kSuffix) == path + ".uszkodzony";
+    });
+    if (status == testing_support::kNoOtherUser) GTEST_SKIP() << "no process as another user";
+    EXPECT_EQ(status, kBodyTrue);
+    struct stat info {};
+    ASSERT_EQ(0, ::stat((path + ".uszkodzony").c_str(), &info));
+    EXPECT_EQ(kTeacher, info.st_uid);
+    EXPECT_EQ(kFamily, info.st_gid);
+    EXPECT_EQ(0644u, info.st_mode & 0777);
+    // Someone outside the group could give the copy no group but their own.
+    EXPECT_EQ(AsUser(testing_support::kStranger, testing_support::kStranger, {},
+                     [&] { return platform::KeepCopyBeside(path, ".inna").empty(); }),
+              kBodyTrue);
+    EXPECT_EQ(2, EntriesIn(dir.Path()));
 }
 
 }  // namespace

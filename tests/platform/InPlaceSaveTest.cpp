@@ -176,8 +176,9 @@ TEST_F(HardLinkedSaveTest, AWholeSaveRemovesTheBackupsAnEarlierSaveLeftThatAreTh
     std::filesystem::create_hard_link(backup_ + ".2", dir_.File("zachowana"));
     std::filesystem::create_directory(backup_ + ".3");
     WriteBytes(backup_ + ".4", {4});
-    EXPECT_EQ(platform::BackupsOf(path_),
-              (std::vector<std::string>{backup_, backup_ + ".2", backup_ + ".4"}));
+    // Only the user's plain files with one name are backups; a file with another name could
+    // change by that name.
+    EXPECT_EQ(platform::BackupsOf(path_), (std::vector<std::string>{backup_, backup_ + ".4"}));
     EXPECT_TRUE(SaveBytes(path_, longer_));
     EXPECT_FALSE(std::filesystem::exists(backup_));
     EXPECT_FALSE(std::filesystem::exists(backup_ + ".4"));
@@ -244,10 +245,10 @@ TEST_F(SaveInPlaceTest, TheFileIsWrittenInPlaceAndAFileNewThereHasNoPlace) {
 }
 
 TEST_F(SaveInPlaceTest, TheBackupStaysInTheUsersOwnFolderWhereTheOldBytesCannotBePutBack) {
-    // Named after the file's whole path.
+    // Named after the file's whole path, as a web address writes it.
     std::string expected = (state_ / "quirvale").string() + "/";
     for (const char c : std::filesystem::weakly_canonical(path_).string())
-        expected += c == '/' ? '%' : c;
+        expected += c == '/' ? std::string("%2F") : std::string(1, c);
     expected += ".poprzedni";
     const int status = AsOrdinaryUser([&] {
         {

@@ -1,7 +1,7 @@
 // Saves killed at random moments while they rewrite a document in place (over a hard-linked
 // document, and over another user's document in a sticky folder): every kill leaves the
-// document old or new whole, or its old bytes whole in the backup, and a save that completes
-// leaves nothing beside the document.
+// document old or new whole, or its old bytes whole in a backup of the saver's own, and a save
+// that completes leaves nothing beside the document.
 
 #include <fcntl.h>
 #include <grp.h>
@@ -21,7 +21,6 @@
 #include <thread>
 #include <vector>
 
-#include "platform/Backups.h"
 #include "platform/Files.h"
 #include "tests/support/Environment.h"
 #include "tests/support/OtherUsers.h"
@@ -57,21 +56,29 @@ class SlowDisk final : public platform::FileCalls {
     }
 };
 
-// A save of `fresh` over `path` in a child process, as the user `saver` where the tests run as
-// root, started and about to begin.
+// Who saves: a user with a primary group and further groups; root saves as itself.
+struct Saver {
+    uid_t uid = 0;
+    gid_t gid = 0;
+    std::vector<gid_t> groups;
+};
+
+// A save of `fresh` over `path` in a child process, as `saver` where the tests run as root,
+// started and about to begin.
 struct StartedSave {
     pid_t pid = -1;
     Clock::time_point began;
 };
 
-StartedSave StartSave(const std::string& path, const Bytes& fresh, uid_t saver) {
+StartedSave StartSave(const std::string& path, const Bytes& fresh, const Saver& saver) {
     int ready[2];
     if (::pipe2(ready, O_CLOEXEC) != 0) return {};
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(ready[0]);
-        if (testing_support::RunAsRoot() && saver != 0 &&
-            (::setgroups(0, nullptr) != 0 || ::setgid(saver) != 0 || ::setuid(saver) != 0))
+        if (testing_support::RunAsRoot() && saver.uid != 0 &&
+            (::setgroups(saver.groups.size(), saver.groups.data()) != 0 ||
+             ::setgid(saver.gid) != 0 || ::setuid(saver.uid) != 0))
             ::_exit(kNoOtherUser);
         platform::SetFileCalls(std::make_unique<SlowDisk>());
         const char go = 1;
@@ -101,14 +108,16 @@ struct Outcomes {
 };
 
 // The document at `path` (with `others` more entries beside it, hard links among them) saved
-// by `saver` and killed `kills` times at random moments of the save.
+// by `saver` and killed `kills` times at random moments of the save. The saver's own folder for
+// backups is `ownFolder`.
 class KilledSaves {
   public:
-    KilledSaves(std::string path, int others, uid_t saver)
+    KilledSaves(std::string path, int others, Saver saver, std::filesystem::path ownFolder)
         : path_(std::move(path)),
           folder_(std::filesystem::path(path_).parent_path()),
           others_(others),
-          saver_(saver) {}
+          saver_(std::move(saver)),
+          ownFolder_(std::move(ownFolder)) {}
 
     // False when the machine let the test take on no other user.
     bool Run(const Bytes& old, const Bytes& fresh, int kills, Outcomes& outcomes) {
@@ -134,18 +143,44 @@ class KilledSaves {
                          " after " + std::to_string(delay.count()) + " of " +
                          std::to_string(saveTakes.count()) + " ns");
             Check(old, fresh, ended, outcomes);
-            for (const std::string& backup : platform::BackupsOf(path_))
-                std::filesystem::remove(backup);
+            for (const std::string& backup : Backups()) std::filesystem::remove(backup);
         }
         return true;
     }
 
   private:
+    // The saver's files under the names of the document's backups, beside it and in the
+    // saver's own folder.
+    std::vector<std::string> Backups() const {
+        std::vector<std::string> backups;
+        const std::string prefix = std::filesystem::path(path_).filename().string() + ".poprzedni";
+        for (const std::filesystem::path& folder : {folder_, ownFolder_}) {
+            if (!std::filesystem::exists(folder)) continue;
+            for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+                const std::string name = entry.path().filename().string();
+                if (folder == folder_ && !name.starts_with(prefix)) continue;
+                if (testing_support::StatOf(entry.path()).st_uid == saver_.uid)
+                    backups.push_back(entry.path().string());
+            }
+        }
+        return backups;
+    }
+
     void Check(const Bytes& old, const Bytes& fresh, int ended, Outcomes& outcomes) {
         const Bytes now = ReadBytes(path_);
-        const std::vector<std::string> backups = platform::BackupsOf(path_);
-        // A backup is made whole before it gets its name.
-        for (const std::string& backup : backups) EXPECT_TRUE(ReadBytes(backup) == old) << backup;
+        const std::vector<std::string> backups = Backups();
+        const struct stat document = testing_support::StatOf(path_);
+        int beside = 0;
+        for (const std::string& backup : backups) {
+            // A backup is made whole before it gets its name.
+            EXPECT_TRUE(ReadBytes(backup) == old) << backup;
+            if (std::filesystem::path(backup).parent_path() != folder_) continue;
+            // Beside the document, it opens the old bytes to no one the document does not.
+            ++beside;
+            const struct stat kept = testing_support::StatOf(backup);
+            EXPECT_EQ(kept.st_gid, document.st_gid) << backup;
+            EXPECT_EQ(kept.st_mode & 0777 & ~document.st_mode, 0u) << backup;
+        }
         if (now == fresh)
             ++outcomes.fresh;
         else if (now == old)
@@ -155,7 +190,7 @@ class KilledSaves {
         else
             ADD_FAILURE() << "neither the old nor the new document, and no backup of the old";
         // Nothing else is left beside the document: no temporary file.
-        EXPECT_EQ(EntriesIn(folder_), 1 + others_ + static_cast<int>(backups.size()));
+        EXPECT_EQ(EntriesIn(folder_), 1 + others_ + beside);
         if (ended != -1) {
             ++outcomes.completed;
             EXPECT_EQ(ended, kBodyTrue);
@@ -167,7 +202,8 @@ class KilledSaves {
     std::string path_;
     std::filesystem::path folder_;
     int others_;
-    uid_t saver_;
+    Saver saver_;
+    std::filesystem::path ownFolder_;
 };
 
 void Report(const char* what, const Outcomes& outcomes) {
@@ -182,7 +218,9 @@ TEST(KilledSaveTest, OverAHardLinkedDocumentLeavesItOldOrNewOrTheOldInItsBackup)
     const std::string path = dir.File("plan.ocn");
     WriteBytes(path, {});
     std::filesystem::create_hard_link(path, dir.File("drugi.ocn"));
-    KilledSaves saves(path, 1, ::geteuid());
+    TempDir state;
+    testing_support::OwnBackupFolderIn ownFolder(state.Path());
+    KilledSaves saves(path, 1, {::geteuid(), ::getegid(), {}}, state.Path() / "quirvale");
     Outcomes growing, shrinking;
     const Bytes small = Pattern(kSmallDocument, 1), large = Pattern(kLargeDocument, 2);
     ASSERT_TRUE(saves.Run(small, large, kKills, growing));
@@ -199,7 +237,11 @@ TEST(KilledSaveTest, OverAnotherUsersDocumentInAStickyFolderLeavesItOldOrNewOrTh
     const std::string path = dir.File("plan.ocn");
     WriteBytes(path, {});
     ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
-    KilledSaves saves(path, 0, testing_support::kNobody);
+    // Root's group is not the saver's to give the backup: it goes to the saver's own folder.
+    TempDir state;
+    testing_support::OwnBackupFolderIn ownFolder(state.Path());
+    const uid_t nobody = testing_support::kNobody;
+    KilledSaves saves(path, 0, {nobody, nobody, {}}, state.Path() / "quirvale");
     Outcomes growing, shrinking;
     const Bytes small = Pattern(kSmallDocument, 1), large = Pattern(kLargeDocument, 2);
     if (!saves.Run(small, large, kKills, growing))
@@ -208,6 +250,33 @@ TEST(KilledSaveTest, OverAnotherUsersDocumentInAStickyFolderLeavesItOldOrNewOrTh
     Report("growing", growing);
     Report("shrinking", shrinking);
     EXPECT_EQ(testing_support::StatOf(path).st_uid, 0u);
+}
+
+TEST(KilledSaveTest, OverAGroupsDocumentInAStickyFolderKeepsTheOldInABackupOfTheSaversOwn) {
+    SKIP_UNLESS_ROOT();
+    using testing_support::kFamily;
+    TempDir dir;
+    ASSERT_EQ(::chmod(dir.Path().c_str(), 01777), 0);  // as /tmp
+    const std::string path = dir.File("plan.ocn");
+    WriteBytes(path, {});
+    ASSERT_EQ(::chown(path.c_str(), testing_support::kParent, kFamily), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 0660), 0);
+    // Another user's copy of the old document under the backup's name.
+    const Bytes small = Pattern(kSmallDocument, 1), large = Pattern(kLargeDocument, 2);
+    const std::string copy = path + ".poprzedni";
+    WriteBytes(copy, small);
+    ASSERT_EQ(::chown(copy.c_str(), testing_support::kStranger, testing_support::kStranger), 0);
+    TempDir state;
+    testing_support::OwnBackupFolderIn ownFolder(state.Path());
+    const uid_t teacher = testing_support::kTeacher;
+    KilledSaves saves(path, 1, {teacher, teacher, {kFamily}}, state.Path() / "quirvale");
+    Outcomes growing;
+    if (!saves.Run(small, large, kKills, growing))
+        GTEST_SKIP() << "this machine runs no process as another user";
+    Report("growing", growing);
+    EXPECT_EQ(testing_support::StatOf(copy).st_uid, testing_support::kStranger);
+    EXPECT_TRUE(ReadBytes(copy) == small);
+    EXPECT_FALSE(std::filesystem::exists(state.Path() / "quirvale"));
 }
 
 }  // namespace

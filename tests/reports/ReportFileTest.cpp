@@ -68,4 +68,24 @@ TEST(ReportFileTest, AFailedSaveThatCouldNotPutTheOldPageBackNamesTheCopyOfIt) {
     EXPECT_EQ(FilesIn(dir.Path()), 2);
 }
 
+TEST(ReportFileTest, AFailedSaveThatCouldKeepNoCopyOfTheOldPageSaysWhy) {
+    TempDir dir;
+    testing_support::OwnBackupFolderIn ownFolder(dir.Path() / "stan");
+    const std::string path = dir.File("raport.htm");
+    const std::vector<std::uint8_t> old(3000, 'x');
+    testing_support::WriteBytes(path, old);
+    // A page with a second name is rewritten in place, once its old bytes are kept.
+    std::filesystem::create_hard_link(path, dir.File("kopia.htm"));
+    ScriptedMessageBoxes boxes;
+    boxes.Expect(std::string(kSaveFailedMessage) + "\n" + path +
+                     "\nNie można zachować kopii zawartości pliku.",
+                 kDocumentCaption, platform::mb::Ok | platform::mb::IconStop, platform::answer::Ok);
+    {
+        testing_support::InstalledFileCalls<testing_support::DiskFailsAfter> calls(0);
+        EXPECT_FALSE(SaveReportFile(path, std::string(5000, 'y')));
+    }
+    EXPECT_EQ(old, testing_support::ReadBytes(path));
+    EXPECT_EQ(FilesIn(dir.Path()), 3);
+}
+
 }  // namespace
