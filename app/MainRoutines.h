@@ -24,7 +24,8 @@ class Panel;
 // Where a dialog of `dialogSize` opens centred over an owner at `ownerPos` of `ownerSize`:
 // half the difference, rounded toward minus infinity when the dialog is the larger.
 QPoint CentredPosition(QPoint ownerPos, QSize ownerSize, QSize dialogSize);
-// Gives the window now the size it will be shown at and returns that size with its frame.
+// Gives the window now the size it will be shown at and returns that size with its frame, the
+// one the window manager gave it or, before its first showing, will give it.
 QSize SettleShownSize(QWidget& window);
 // Puts the window's frame, title bar included, with its top-left corner at `corner`, whether or
 // not the window was shown before: the corner is what pos() gives back once it is shown.
