@@ -168,7 +168,8 @@ void SetNumberBeforeBar(QLabel& label, QWidget& bar, const std::string& number) 
         static_cast<int>(std::ceil(
             QFontMetricsF(label.font()).horizontalAdvance(QString::fromStdString(number)))) +
         margins.left() + margins.right();
-    const int widest = std::max(label.minimumWidth(), (rowRight - gap - label.x()) / 2);
+    // The number is what the row says; its bar only draws it, so the bar gives way to it.
+    const int widest = std::max(label.minimumWidth(), rowRight - gap - label.x());
     label.resize(std::clamp(needed, label.minimumWidth(), widest), label.height());
     SetElidedText(label, number, label.contentsRect().width());
     const int barLeft = label.x() + label.width() + gap;

@@ -67,9 +67,9 @@ void SetElidedText(QLabel& label, const std::string& text);
 void SetElidedText(QLabel& label, const std::string& text, int width);
 // Shows a number in the label that stands before its bar on one row: the label widens into
 // the bar's room as far as the number needs, never narrower than its minimum width nor wider
-// than half the room the two share, and past that shows the number cut short with an ellipsis
+// than the room the two share, and past that shows the number cut short with an ellipsis
 // (the whole number is then its hint and its name for screen readers). The bar keeps its right
-// end and its distance from the label.
+// end and its distance from the label, and is as wide as the rest of the room.
 void SetNumberBeforeBar(QLabel& label, QWidget& bar, const std::string& number);
 // Runs the layouts from the widget's window down to the widget's parent, which a hidden window
 // has not run yet, so that the widget stands where and as large as it will be shown.
