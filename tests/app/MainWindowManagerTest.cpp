@@ -151,6 +151,8 @@ class MainWindowUnderWindowManager : public ::testing::Test {
     // the menu bar under the keys, Right goes from menu to menu, Down opens one and goes from
     // item to item, Right opens a submenu and Return runs the item. The window once shown.
     xcb_window_t OpenFromTheMenu(xcb_window_t mainWindow, const MenuWindow& window) {
+        // The keys go where the focus is, back on the main window once a window has closed.
+        if (!desktop.WaitUntilActive(mainWindow, kWindowTimeout)) return XCB_WINDOW_NONE;
         desktop.TypeKey(mainWindow, kAltKey);
         for (int i = 0; i < window.menu; ++i) desktop.TypeKey(mainWindow, kRightKey);
         desktop.TypeKey(mainWindow, kDownKey);

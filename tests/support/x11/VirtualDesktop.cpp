@@ -216,6 +216,17 @@ bool VirtualDesktop::WaitUntilGone(xcb_window_t window, std::chrono::millisecond
     return false;
 }
 
+bool VirtualDesktop::WaitUntilActive(xcb_window_t window, std::chrono::milliseconds timeout) {
+    const auto deadline = Clock::now() + timeout;
+    do {
+        const std::vector<std::uint32_t> active =
+            Cardinals(root_, "_NET_ACTIVE_WINDOW", XCB_ATOM_WINDOW);
+        if (!active.empty() && active.front() == window) return true;
+        std::this_thread::sleep_for(kPollStep);
+    } while (Clock::now() < deadline);
+    return false;
+}
+
 std::string VirtualDesktop::Name(xcb_window_t window) {
     const auto reply =
         Owned(xcb_get_property_reply(connection_,

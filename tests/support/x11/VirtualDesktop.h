@@ -66,6 +66,8 @@ class VirtualDesktop {
                                  std::chrono::milliseconds timeout);
     // True once `window` is no longer shown, within `timeout`.
     bool WaitUntilGone(xcb_window_t window, std::chrono::milliseconds timeout);
+    // True once the window manager has given `window` the keyboard focus, within `timeout`.
+    bool WaitUntilActive(xcb_window_t window, std::chrono::milliseconds timeout);
     // The top-left corner of the window manager's frame around `window`, on the screen.
     std::optional<std::pair<int, int>> FrameCorner(xcb_window_t window);
     // The whole frame around `window` on the screen: the window grown by its frame's widths.
