@@ -50,7 +50,7 @@ void TAlarmsForm::FormShow() {
     for (std::int32_t i = 0; i < subjects.Count; ++i) {
         TSubject& subject = *subjects.Get(i);
         const double average = subject.Average(settings.MarksValues);
-        if (average <= settings.AlarmThreshold) {
+        if (AtOrUnderAlarmThreshold(average, settings.AlarmThreshold)) {
             ui->NamesList->AddItem(subject.Name);
             ui->AveragesList->AddItem(platform::FloatToStr(TruncTo3Decimals(average)));
         }

@@ -42,6 +42,7 @@
 #include "platform/qt/PopupMenu.h"
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/SpeedButton.h"
+#include "platform/qt/WindowFrame.h"
 #include "ui_Main.h"
 
 namespace {
@@ -168,10 +169,10 @@ int TMainForm::LoadSettings(const std::string& path) {
         return -1;
     }
     // A position stored on a screen that is gone, or any number the file holds, would leave the
-    // window out of reach. Its title strip is the frame's top as far as the platform tells it
-    // before the window is shown, and at least the style's title bar.
+    // window out of reach. Its title strip is the frame's top as the window manager will have
+    // it, and at least the style's title bar.
     const QSize shown = SettleShownSize(*this);
-    const int titleHeight = std::max(geometry().top() - frameGeometry().top(),
+    const int titleHeight = std::max(platform::FrameMargins(*this).top(),
                                      style()->pixelMetric(QStyle::PM_TitleBarHeight));
     const platform::WindowPosition start = platform::StartPosition(
         Options.Left, Options.Top, shown.width(), shown.height(), titleHeight, ScreenAreas());

@@ -22,6 +22,7 @@
 #include "platform/qt/Panel.h"
 #include "platform/qt/QtColor.h"
 #include "platform/qt/ShowModal.h"
+#include "platform/qt/WindowFrame.h"
 
 QPoint CentredPosition(QPoint ownerPos, QSize ownerSize, QSize dialogSize) {
     // An arithmetic shift halves toward minus infinity, as the original placement did.
@@ -31,12 +32,11 @@ QPoint CentredPosition(QPoint ownerPos, QSize ownerSize, QSize dialogSize) {
 
 QSize SettleShownSize(QWidget& window) {
     // Showing gives a window never sized its layout's size, and any window at least its
-    // layout's minimum; the platform adds the frame once the window exists.
+    // layout's minimum. A window not shown yet has no frame: it is given the one it will have.
     window.ensurePolished();
     if (window.layout() != nullptr) window.layout()->activate();
     if (!window.testAttribute(Qt::WA_Resized)) window.adjustSize();
-    window.winId();
-    return window.frameGeometry().size();
+    return platform::FramedSize(window);
 }
 
 void MoveFrameTo(QWidget& window, QPoint corner) {
@@ -64,7 +64,7 @@ std::vector<platform::Rect> ScreenAreas() {
 int ShowCentredModal(QDialog& form, QWidget& owner) {
     const QSize size = SettleShownSize(form);
     // Over a main window partly off the screen, centred alone would put buttons out of reach.
-    const QPoint centred = CentredPosition(owner.pos(), owner.frameGeometry().size(), size);
+    const QPoint centred = CentredPosition(owner.pos(), platform::FramedSize(owner), size);
     const platform::WindowPosition kept = platform::KeptOnScreen(
         centred.x(), centred.y(), size.width(), size.height(), ScreenAreas());
     MoveFrameTo(form, QPoint(kept.left, kept.top));
@@ -168,7 +168,8 @@ void SetNumberBeforeBar(QLabel& label, QWidget& bar, const std::string& number) 
         static_cast<int>(std::ceil(
             QFontMetricsF(label.font()).horizontalAdvance(QString::fromStdString(number)))) +
         margins.left() + margins.right();
-    const int widest = std::max(label.minimumWidth(), (rowRight - gap - label.x()) / 2);
+    // The number is what the row says; its bar only draws it, so the bar gives way to it.
+    const int widest = std::max(label.minimumWidth(), rowRight - gap - label.x());
     label.resize(std::clamp(needed, label.minimumWidth(), widest), label.height());
     SetElidedText(label, number, label.contentsRect().width());
     const int barLeft = label.x() + label.width() + gap;

@@ -24,7 +24,8 @@ class Panel;
 // Where a dialog of `dialogSize` opens centred over an owner at `ownerPos` of `ownerSize`:
 // half the difference, rounded toward minus infinity when the dialog is the larger.
 QPoint CentredPosition(QPoint ownerPos, QSize ownerSize, QSize dialogSize);
-// Gives the window now the size it will be shown at and returns that size with its frame.
+// Gives the window now the size it will be shown at and returns that size with its frame, the
+// one the window manager gave it or, before its first showing, will give it.
 QSize SettleShownSize(QWidget& window);
 // Puts the window's frame, title bar included, with its top-left corner at `corner`, whether or
 // not the window was shown before: the corner is what pos() gives back once it is shown.
@@ -66,9 +67,9 @@ void SetElidedText(QLabel& label, const std::string& text);
 void SetElidedText(QLabel& label, const std::string& text, int width);
 // Shows a number in the label that stands before its bar on one row: the label widens into
 // the bar's room as far as the number needs, never narrower than its minimum width nor wider
-// than half the room the two share, and past that shows the number cut short with an ellipsis
+// than the room the two share, and past that shows the number cut short with an ellipsis
 // (the whole number is then its hint and its name for screen readers). The bar keeps its right
-// end and its distance from the label.
+// end and its distance from the label, and is as wide as the rest of the room.
 void SetNumberBeforeBar(QLabel& label, QWidget& bar, const std::string& number);
 // Runs the layouts from the widget's window down to the widget's parent, which a hidden window
 // has not run yet, so that the widget stands where and as large as it will be shown.

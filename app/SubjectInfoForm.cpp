@@ -56,8 +56,7 @@ void TSubjectInfoForm::ShowSubject(TDataFile& document, int index) {
     ui->panelSubjectStatus->SetCaption(subject.InAverage == 1
                                            ? "Przedmiot obowiązkowy i wliczany do średniej."
                                            : "Przedmiot dodatkowy");
-    // The untruncated average decides: a subject without marks (0) is under any threshold.
-    const bool endangered = average <= settings.AlarmThreshold;
+    const bool endangered = AtOrUnderAlarmThreshold(average, settings.AlarmThreshold);
     ui->imgMenace->setVisible(endangered);
     ui->lblMenace->setVisible(endangered);
     subject.Marks.ShowInControl(*ui->edMarks);

@@ -173,6 +173,11 @@ void TSubjectsList::FillListBox(platform::ListControl& listBox) {
     for (std::int32_t i = 0; i < Count; ++i) listBox.AddItem(Get(i)->Name);
 }
 
+bool AtOrUnderAlarmThreshold(double average, double threshold) {
+    if (std::isnan(average)) average = 0.0;
+    return !(average > threshold);
+}
+
 double TruncTo3Decimals(double value) {
     if (std::isnan(value)) return 0.0;
     // From 2^53 on a double is a whole number (and an infinity stays one): its own truncation,

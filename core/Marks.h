@@ -79,6 +79,10 @@ class TSubjectsList : public TLista<TSubject> {
 // trunc(x * 1000) * 0.001 the way the original program computed it (see the definition), at
 // any size: infinities stay as they are, NaN gives 0.
 double TruncTo3Decimals(double value);
+// Whether a subject's (untruncated) average calls for the alarm: it is at or under the alarm
+// threshold. A NaN average (a mark worth NaN, which only a hand-made file holds) counts as the 0
+// shown for it, and under a NaN threshold, which no average is above, every average does.
+bool AtOrUnderAlarmThreshold(double average, double threshold);
 // Digits with at most one decimal separator of the user's locale, neither first nor last.
 bool IsValidNumber(std::string_view text);
 // The value of a number the user typed: a text IsValidNumber accepts whose value FloatToStr

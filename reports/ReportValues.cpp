@@ -1,7 +1,6 @@
 #include "reports/ReportValues.h"
 
 #include <charconv>
-#include <cmath>
 
 #include "platform/Cp1250.h"
 #include "platform/Numbers.h"
@@ -61,11 +60,8 @@ TSubjectsSummary SummarizeSubjects(TDataFile& document) {
     TSubjectsList& subjects = document.Subjects;
     for (std::int32_t i = 0; i < subjects.Count; ++i) {
         TSubject& subject = *subjects.Get(i);
-        // Compared as the page prints it: a NaN average (a hand-made file's NaN mark value) as
-        // its printed 0. "Not above" the threshold, as a NaN threshold has nothing above it.
-        double average = subject.Average(document.Settings.MarksValues);
-        if (std::isnan(average)) average = 0.0;
-        if (!(average > document.Settings.AlarmThreshold))
+        if (AtOrUnderAlarmThreshold(subject.Average(document.Settings.MarksValues),
+                                    document.Settings.AlarmThreshold))
             summary.EndangeredList.push_back(subject.Name);
         if (subject.InAverage == 1) {
             ++summary.CompulsoryCount;

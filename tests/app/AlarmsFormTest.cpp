@@ -1,8 +1,10 @@
 #include <QToolButton>
+#include <cmath>
 
 #include "app/AlarmsForm.h"
 #include "platform/qt/ListBox.h"
 #include "platform/qt/Panel.h"
+#include "reports/ReportValues.h"
 #include "tests/app/MainWindowFixture.h"
 #include "tests/support/DocumentBuilder.h"
 #include "tests/support/qt/ModalWatch.h"
@@ -86,6 +88,27 @@ TEST_F(AlarmsTest, BothListsAlwaysSelectTheSameRow) {
     user_input::KeyPress(*form.Ui().NamesList, Qt::Key_Up);
     EXPECT_EQ(1, form.Ui().NamesList->ItemIndex());
     EXPECT_EQ(1, form.Ui().AveragesList->ItemIndex());
+}
+
+// A mark worth NaN makes an average shown as 0 and compared as that 0, and a NaN threshold has
+// no average above it: the window lists what the reports list under "Zagrożenia z przedmiotów".
+TEST_F(AlarmsTest, ANaNAverageIsListedAsTheReportsListIt) {
+    const struct {
+        double threshold;
+        std::vector<std::string> names;
+        std::vector<std::string> averages;
+    } cases[] = {{2.0, {"Historia"}, {"0"}},
+                 {-1.0, {}, {}},
+                 {std::nan(""), {"Historia", "Biologia"}, {"0", "5"}}};
+    for (const auto& [threshold, names, averages] : cases) {
+        testing_support::MakeNaNMarkDocument(document, threshold);
+        TAlarmsForm form(document);
+        form.show();
+        EXPECT_EQ(names, Items(*form.Ui().NamesList)) << "under " << threshold;
+        EXPECT_EQ(averages, Items(*form.Ui().AveragesList)) << "under " << threshold;
+        EXPECT_EQ(SummarizeSubjects(document).EndangeredList, Items(*form.Ui().NamesList))
+            << "under " << threshold;
+    }
 }
 
 TEST_F(MainWindowTest, AlarmsOpenFromTheMenuAndTheToolBar) {

@@ -75,6 +75,39 @@ TEST_F(MainWindowTest, AnAverageLabelShowsItsWholeNumberOrElidesIt) {
     EXPECT_EQ("", ui().lblGeneralAverage->toolTip().toStdString());
 }
 
+// A number the row has room for shows whole: the label takes from its bar as much of the row as
+// the number needs, and stays left of the bar, which keeps its right end.
+TEST_F(MainWindowTest, AnAverageLabelTakesTheRoomItsRowHasForTheWholeNumber) {
+    TMainForm& form = Open();
+    form.show();
+    const std::vector<std::pair<QLabel*, QWidget*>> rows = {
+        {ui().lblSubjectAverage, ui().SubAvBar},
+        {ui().lblGeneralAverage, ui().GenAvBar},
+        {ui().lblAllSubjectsAverage, ui().AllSubAvBar},
+        {ui().lblFinalMarksAverage, ui().FinalMarksAvBar}};
+    std::vector<int> barRights;
+    for (const auto& [label, bar] : rows) barRights.push_back(RightEdge(*bar));
+
+    AddSubject(form.DataFile, "A", {12}, 1, 12);  // one "5", final mark "5"
+    const std::pair<double, const char*> averages[] = {{99999999999.999, "99999999999,999"},
+                                                       {-61191523.125, "-61191523,125"}};
+    for (const auto& [value, number] : averages) {
+        form.DataFile.Settings.MarksValues[12] = value;
+        form.RefreshSubjectsList();
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const QLabel& label = *rows[i].first;
+            const QWidget& bar = *rows[i].second;
+            const std::string name = label.objectName().toStdString();
+            EXPECT_EQ(number, label.text().toStdString()) << name;
+            EXPECT_LE(label.fontMetrics().horizontalAdvance(label.text()),
+                      label.contentsRect().width())
+                << name;
+            EXPECT_LE(RightEdge(label), bar.x()) << name;
+            EXPECT_EQ(barRights[i], RightEdge(bar)) << name;
+        }
+    }
+}
+
 TEST_F(MainWindowTest, TheSubjectBrowserShowsMarksAverageAndAMarkedBar) {
     TMainForm& form = Open();
     AddSubject(form.DataFile, "Polski", {12, 11, 7});  // 5, 4+, 3-

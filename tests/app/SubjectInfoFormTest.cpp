@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <algorithm>
+#include <cmath>
 
 #include "app/SubjectInfoForm.h"
 #include "platform/qt/Edit.h"
 #include "platform/qt/Memo.h"
 #include "platform/qt/Panel.h"
+#include "reports/ReportValues.h"
 #include "tests/app/MainWindowFixture.h"
 #include "tests/support/DocumentBuilder.h"
 #include "tests/support/Environment.h"
@@ -97,6 +100,35 @@ TEST_F(SubjectInfoFormTest, AnAverageAtTheThresholdIsEndangeredAndAboveItIsNot) 
     document.Settings.AlarmThreshold = 1.95;
     ShowCard(0, [](Ui::TSubjectInfoForm& ui) { EXPECT_FALSE(ui.lblMenace->isVisible()); });
     ShowCard(1, [](Ui::TSubjectInfoForm& ui) { EXPECT_TRUE(ui.lblMenace->isVisible()); });
+}
+
+// A mark worth NaN makes an average shown as 0 and compared as that 0, and a NaN threshold has
+// no average above it: the card warns of what the reports list under "Zagrożenia z przedmiotów".
+TEST_F(SubjectInfoFormTest, ANaNAverageWarnsAsTheReportsListIt) {
+    const struct {
+        double threshold;
+        bool historia;
+        bool biologia;
+    } cases[] = {{2.0, true, false}, {-1.0, false, false}, {std::nan(""), true, true}};
+    for (const auto& [threshold, historia, biologia] : cases) {
+        testing_support::MakeNaNMarkDocument(document, threshold);
+        const std::vector<std::string> listed = SummarizeSubjects(document).EndangeredList;
+        const struct {
+            const char* name;
+            const char* average;
+            bool endangered;
+        } subjects[] = {{"Historia", "0", historia}, {"Biologia", "5", biologia}};
+        for (int index = 0; index < 2; ++index) {
+            const auto& [name, average, endangered] = subjects[index];
+            const bool inReport = std::find(listed.begin(), listed.end(), name) != listed.end();
+            ShowCard(index, [&](Ui::TSubjectInfoForm& ui) {
+                EXPECT_EQ(average, ui.lblAverage->text().toStdString()) << name;
+                EXPECT_EQ(endangered, ui.lblMenace->isVisible()) << name << " under " << threshold;
+                EXPECT_EQ(endangered, ui.imgMenace->isVisible()) << name << " under " << threshold;
+                EXPECT_EQ(inReport, ui.lblMenace->isVisible()) << name << " under " << threshold;
+            });
+        }
+    }
 }
 
 TEST_F(SubjectInfoFormTest, AnIndexOutsideTheListShowsAnEmptyCard) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cmath>
-
 #include "core/DataFile.h"
 #include "tests/support/DocumentBuilder.h"
 
@@ -18,14 +16,10 @@ struct ReportDocument : TDataFile {
     ReportDocument() { testing_support::MakeNew(*this); }
 };
 
-// A hand-made document in which a 4 is worth NaN, under the alarm threshold `threshold`:
-// "Historia", compulsory, with a 4 and the final mark 4, and "Biologia", extra, with a 5.
+// The document of testing_support::MakeNaNMarkDocument.
 struct NaNMarkDocument : ReportDocument {
     explicit NaNMarkDocument(double threshold) {
-        Settings.MarksValues[k4] = std::nan("");
-        Settings.AlarmThreshold = threshold;
-        AddSubject(*this, "Historia", {k4}, 1, k4);
-        AddSubject(*this, "Biologia", {k5}, 0);
+        testing_support::MakeNaNMarkDocument(*this, threshold);
     }
 };
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "tests/support/ScriptedDialogs.h"
 
 namespace testing_support {
@@ -34,6 +36,15 @@ void MakeNew(TDataFile& document) {
     ScriptedFileDialogs noDialogs;
     platform::FileDialog unused(platform::FileDialogKind::Save, "", ".ocn");
     ASSERT_EQ(0, document.New(unused));
+}
+
+void MakeNaNMarkDocument(TDataFile& document, double threshold) {
+    constexpr char k4 = 9, k5 = 12;
+    MakeNew(document);
+    document.Settings.MarksValues[k4] = std::nan("");
+    document.Settings.AlarmThreshold = threshold;
+    AddSubject(document, "Historia", {k4}, 1, k4);
+    AddSubject(document, "Biologia", {k5}, 0);
 }
 
 }  // namespace testing_support

@@ -21,4 +21,9 @@ TClEvent* AddEvent(TClCalendar& calendar, int year, int month, int day, const st
 // A fresh document as New makes it (the save question is not asked: it is not modified).
 void MakeNew(TDataFile& document);
 
+// A fresh document in which a 4 is worth NaN, as only a hand-made file has it, under the alarm
+// threshold `threshold`: "Historia", compulsory, with a 4 and the final mark 4, and "Biologia",
+// extra, with a 5.
+void MakeNaNMarkDocument(TDataFile& document, double threshold);
+
 }  // namespace testing_support

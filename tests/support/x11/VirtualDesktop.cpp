@@ -126,15 +126,16 @@ VirtualDesktop::~VirtualDesktop() {
     if (connection_ != nullptr) xcb_disconnect(connection_);
 }
 
-std::string VirtualDesktop::Start() {
+std::string VirtualDesktop::Start(int width, int height) {
     // The server picks a free display itself and names it on the pipe, so parallel runs
     // never meet on one display.
     int pipe[2];
     if (::pipe2(pipe, O_CLOEXEC) != 0) return "no pipe for the X server's display number";
     std::string why;
-    const bool started = server_.Start({"Xvfb", "-displayfd", std::to_string(pipe[1]), "-screen",
-                                        "0", "1280x1024x24", "-nolisten", "tcp"},
-                                       {}, why, pipe[1]);
+    const bool started = server_.Start(
+        {"Xvfb", "-displayfd", std::to_string(pipe[1]), "-screen", "0",
+         std::to_string(width) + "x" + std::to_string(height) + "x24", "-nolisten", "tcp"},
+        {}, why, pipe[1]);
     ::close(pipe[1]);
     const std::string number = started ? ReadDisplayNumber(pipe[0]) : "";
     ::close(pipe[0]);
@@ -181,12 +182,18 @@ bool VirtualDesktop::WindowManagerRuns() {
 }
 
 xcb_window_t VirtualDesktop::WaitForWindowOf(pid_t pid, std::chrono::milliseconds timeout) {
+    return WaitForWindowOf(pid, "", timeout);
+}
+
+xcb_window_t VirtualDesktop::WaitForWindowOf(pid_t pid, const std::string& title,
+                                             std::chrono::milliseconds timeout) {
     const auto deadline = Clock::now() + timeout;
     do {
         for (const xcb_window_t window : Cardinals(root_, "_NET_CLIENT_LIST", XCB_ATOM_WINDOW)) {
             const std::vector<std::uint32_t> owner =
                 Cardinals(window, "_NET_WM_PID", XCB_ATOM_CARDINAL);
             if (owner.empty() || owner.front() != static_cast<std::uint32_t>(pid)) continue;
+            if (!title.empty() && Name(window) != title) continue;
             const auto attributes = Owned(xcb_get_window_attributes_reply(
                 connection_, xcb_get_window_attributes(connection_, window), nullptr));
             if (attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE &&
@@ -196,6 +203,39 @@ xcb_window_t VirtualDesktop::WaitForWindowOf(pid_t pid, std::chrono::millisecond
         std::this_thread::sleep_for(kPollStep);
     } while (Clock::now() < deadline);
     return XCB_WINDOW_NONE;
+}
+
+bool VirtualDesktop::WaitUntilGone(xcb_window_t window, std::chrono::milliseconds timeout) {
+    const auto deadline = Clock::now() + timeout;
+    do {
+        const auto attributes = Owned(xcb_get_window_attributes_reply(
+            connection_, xcb_get_window_attributes(connection_, window), nullptr));
+        if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE) return true;
+        std::this_thread::sleep_for(kPollStep);
+    } while (Clock::now() < deadline);
+    return false;
+}
+
+bool VirtualDesktop::WaitUntilActive(xcb_window_t window, std::chrono::milliseconds timeout) {
+    const auto deadline = Clock::now() + timeout;
+    do {
+        const std::vector<std::uint32_t> active =
+            Cardinals(root_, "_NET_ACTIVE_WINDOW", XCB_ATOM_WINDOW);
+        if (!active.empty() && active.front() == window) return true;
+        std::this_thread::sleep_for(kPollStep);
+    } while (Clock::now() < deadline);
+    return false;
+}
+
+std::string VirtualDesktop::Name(xcb_window_t window) {
+    const auto reply =
+        Owned(xcb_get_property_reply(connection_,
+                                     xcb_get_property(connection_, 0, window, Atom("_NET_WM_NAME"),
+                                                      Atom("UTF8_STRING"), 0, 1024),
+                                     nullptr));
+    if (!reply || reply->format != 8) return "";
+    const auto* text = static_cast<const char*>(xcb_get_property_value(reply.get()));
+    return std::string(text, static_cast<std::size_t>(xcb_get_property_value_length(reply.get())));
 }
 
 std::optional<std::pair<int, int>> VirtualDesktop::FrameCorner(xcb_window_t window) {
@@ -214,6 +254,20 @@ std::optional<std::pair<int, int>> VirtualDesktop::FrameCorner(xcb_window_t wind
     return std::pair<int, int>(geometry->x, geometry->y);
 }
 
+std::optional<ScreenRect> VirtualDesktop::Frame(xcb_window_t window) {
+    const std::vector<std::uint32_t> extents = FrameExtents(window);
+    const auto geometry =
+        Owned(xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr));
+    const auto onScreen = Owned(xcb_translate_coordinates_reply(
+        connection_, xcb_translate_coordinates(connection_, window, root_, 0, 0), nullptr));
+    if (extents.size() != 4 || !geometry || !onScreen) return std::nullopt;
+    // _NET_FRAME_EXTENTS gives the left, right, top and bottom widths.
+    const int left = static_cast<int>(extents[0]), right = static_cast<int>(extents[1]);
+    const int top = static_cast<int>(extents[2]), bottom = static_cast<int>(extents[3]);
+    return ScreenRect{onScreen->dst_x - left, onScreen->dst_y - top, geometry->width + left + right,
+                      geometry->height + top + bottom};
+}
+
 std::vector<std::uint32_t> VirtualDesktop::FrameExtents(xcb_window_t window) {
     return Cardinals(window, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL);
 }
@@ -229,6 +283,41 @@ void VirtualDesktop::RequestClose(xcb_window_t window) {
     xcb_send_event(connection_, 0, root_,
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&message));
+    xcb_flush(connection_);
+}
+
+xcb_keycode_t VirtualDesktop::KeyCode(std::uint32_t keysym) {
+    const xcb_setup_t* setup = xcb_get_setup(connection_);
+    const int count = setup->max_keycode - setup->min_keycode + 1;
+    const auto mapping = Owned(xcb_get_keyboard_mapping_reply(
+        connection_,
+        xcb_get_keyboard_mapping(connection_, setup->min_keycode, static_cast<std::uint8_t>(count)),
+        nullptr));
+    if (!mapping) return 0;
+    const xcb_keysym_t* keysyms = xcb_get_keyboard_mapping_keysyms(mapping.get());
+    const int perKey = mapping->keysyms_per_keycode;
+    for (int key = 0; key < count; ++key)
+        for (int level = 0; level < perKey; ++level)
+            if (keysyms[key * perKey + level] == keysym)
+                return static_cast<xcb_keycode_t>(setup->min_keycode + key);
+    return 0;
+}
+
+void VirtualDesktop::TypeKey(xcb_window_t window, std::uint32_t keysym) {
+    for (const std::uint8_t type : {XCB_KEY_PRESS, XCB_KEY_RELEASE}) {
+        xcb_key_press_event_t key{};
+        key.response_type = type;
+        key.detail = KeyCode(keysym);
+        key.time = XCB_CURRENT_TIME;
+        key.root = root_;
+        key.event = window;
+        key.child = XCB_WINDOW_NONE;
+        key.same_screen = 1;
+        xcb_send_event(
+            connection_, 0, window,
+            type == XCB_KEY_PRESS ? XCB_EVENT_MASK_KEY_PRESS : XCB_EVENT_MASK_KEY_RELEASE,
+            reinterpret_cast<const char*>(&key));
+    }
     xcb_flush(connection_);
 }
 
