@@ -1,11 +1,14 @@
 #include "platform/qt/DatePicker.h"
 
+#include <QAbstractItemView>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 #include "platform/Dates.h"
 #include "platform/qt/MonthCalendar.h"
@@ -43,6 +46,23 @@ bool LeavesTextAlone(const QKeyEvent& event) {
     }
 }
 
+Qt::KeyboardModifiers Modifiers(const QKeyEvent& event) {
+    return event.modifiers() & ~Qt::KeypadModifier;
+}
+
+// The keys that open a drop-down list open the pop-up calendar.
+bool OpensCalendar(const QKeyEvent& event) {
+    return (event.key() == Qt::Key_F4 && Modifiers(event) == Qt::NoModifier) ||
+           (event.key() == Qt::Key_Down && Modifiers(event) == Qt::AltModifier);
+}
+
+// And those that close one without a choice close it.
+bool ClosesCalendar(const QKeyEvent& event) {
+    return (event.key() == Qt::Key_F4 && Modifiers(event) == Qt::NoModifier) ||
+           ((event.key() == Qt::Key_Up || event.key() == Qt::Key_Down) &&
+            Modifiers(event) == Qt::AltModifier);
+}
+
 // The text the key leaves when it edits the field's text, cursor and selection as a line
 // edit does; the field itself is not touched, so Qt never reads what the key leaves.
 QString EditedText(const QLineEdit& field, QKeyEvent& key) {
@@ -74,7 +94,12 @@ DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent) {
     setCalendarPopup(true);
     // Qt's own pop-up calendar reads digits typed into it in a small editor of its own, which
     // makes an impossible date the first day of the range.
-    setCalendarWidget(new MonthCalendar(this));
+    auto* calendar = new MonthCalendar(this);
+    setCalendarWidget(calendar);
+    // Qt's pop-up makes each day the calendar moves to the date at once, and Esc then gives
+    // back only the last of them: only a day picked (a click, Enter, Space) is the date.
+    disconnect(calendar, &QCalendarWidget::selectionChanged, calendar->parentWidget(), nullptr);
+    calendar->findChild<QAbstractItemView*>()->installEventFilter(this);
     setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     // Qt's own range starts at 14.09.1752 and would move an earlier date there; the pop-up
     // calendar takes the same range.
@@ -127,6 +152,12 @@ void DatePicker::stepBy(int steps) {
 }
 
 void DatePicker::keyPressEvent(QKeyEvent* event) {
+    if (OpensCalendar(*event)) {
+        EndEntry();
+        DropDown();
+        event->accept();
+        return;
+    }
     if (TypesText(*event)) {
         TypeText(event->text());
         event->accept();
@@ -192,6 +223,22 @@ void DatePicker::mousePressEvent(QMouseEvent* event) {
     QDateEdit::mousePressEvent(event);
 }
 
+// The keys of the pop-up calendar's days, which Qt's pop-up leaves to the calendar.
+bool DatePicker::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (key.key() == Qt::Key_Space && Modifiers(key) == Qt::NoModifier) {
+            PickDay();
+            return true;
+        }
+        if (ClosesCalendar(key)) {
+            calendarWidget()->window()->close();
+            return true;
+        }
+    }
+    return QDateEdit::eventFilter(watched, event);
+}
+
 void DatePicker::TypeText(const QString& text) {
     for (const QChar c : text) {
         if (c.unicode() >= 0x80 || !entry_.Type(static_cast<char>(c.unicode()))) continue;
@@ -246,6 +293,24 @@ void DatePicker::ShowDate() {
     entryShown_ = false;
     // The same date again refreshes the text.
     setDate(date());
+}
+
+// Qt opens its pop-up only on a press on the arrow.
+void DatePicker::DropDown() {
+    QStyleOptionComboBox box;
+    box.initFrom(this);
+    box.editable = true;
+    box.subControls = QStyle::SC_All;
+    const QPoint arrow =
+        style()->subControlRect(QStyle::CC_ComboBox, &box, QStyle::SC_ComboBoxArrow, this).center();
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(arrow), QPointF(mapToGlobal(arrow)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QDateEdit::mousePressEvent(&press);
+}
+
+void DatePicker::PickDay() {
+    setDate(calendarWidget()->selectedDate());
+    calendarWidget()->window()->close();
 }
 
 }  // namespace platform

@@ -23,7 +23,12 @@ namespace platform {
 //
 // Whatever else changes the text (a text put in through the accessibility interface), only a
 // whole date in the picker's own form ("15.01.2027") is read; any other text is refused and
-// the date stays. The pop-up calendar takes no typed date: it is the program's month calendar.
+// the date stays.
+//
+// The pop-up calendar (its arrow, F4 or Alt+Down) is the program's month calendar, which takes
+// no typed date. Moving in it moves only the pop-up; the day picked there, with a click, Enter or
+// Space, is the date. Closed any other way (Esc, F4, Alt+Up, a click outside), it leaves the date
+// it opened with.
 class DatePicker : public QDateEdit {
     Q_OBJECT
   public:
@@ -44,6 +49,7 @@ class DatePicker : public QDateEdit {
     void focusOutEvent(QFocusEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     void mousePressEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void DateChanged(QDate date);
@@ -59,6 +65,8 @@ class DatePicker : public QDateEdit {
     void EndEntry();
     // Drops any entry and shows the date.
     void ShowDate();
+    void DropDown();
+    void PickDay();
 
     bool programmatic_ = false;
     QDate shown_;

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 #include <functional>
 
 #include "app/AddChangeEventForm.h"
@@ -86,6 +88,48 @@ TEST_F(AddChangeEventFormTest, ADateTypedOverThePickersTextIsTheEventsDate) {
     ASSERT_NE(nullptr, day);
     EXPECT_EQ(1, day->Count());
     EXPECT_EQ(1, document.Calendar.Count());  // no year 120
+}
+
+// The picker's pop-up moved about and closed, or a day picked there, then "Dodaj".
+TEST_F(AddChangeEventFormTest, ThePopUpMovedAndLeftAddsOnTheDateItOpenedWith) {
+    const std::pair<const char*, std::function<void(QWidget & days)>> uses[] = {
+        {"Down, Esc",
+         [](QWidget& days) {
+             QTest::keyClick(&days, Qt::Key_Down);
+             QTest::keyClick(&days, Qt::Key_Escape);
+         }},
+        {"the month arrow twice, Esc",
+         [](QWidget& days) {
+             auto* arrow = days.window()->findChild<QToolButton*>("qt_calendar_nextmonth");
+             ASSERT_NE(nullptr, arrow);
+             user_input::Click(*arrow, arrow->rect().center());
+             user_input::Click(*arrow, arrow->rect().center());
+             QTest::keyClick(&days, Qt::Key_Escape);
+         }},
+        {"Down, Enter",
+         [](QWidget& days) {
+             QTest::keyClick(&days, Qt::Key_Down);
+             QTest::keyClick(&days, Qt::Key_Return);
+         }},
+    };
+    for (const auto& [what, use] : uses) {
+        SCOPED_TRACE(what);
+        const bool added = Add(platform::EncodeDate(2005, 10, 3), [&](TAddChangeEventForm& dialog) {
+            user_input::Activate(dialog);
+            QWidget* days = user_input::DropDownCalendar(*dialog.Ui().DatePicker);
+            ASSERT_NE(nullptr, days);
+            use(*days);
+            EXPECT_FALSE(dialog.Ui().DatePicker->calendarWidget()->isVisible());
+            QTest::mouseClick(dialog.Ui().btnOK, Qt::LeftButton);
+        });
+        EXPECT_TRUE(added);
+    }
+    ASSERT_NE(nullptr, Day(2005, 10, 3));
+    EXPECT_EQ(2, Day(2005, 10, 3)->Count());
+    ASSERT_NE(nullptr, Day(2005, 10, 10));  // the day picked
+    EXPECT_EQ(1, Day(2005, 10, 10)->Count());
+    EXPECT_EQ(1, document.Calendar.Count());
+    EXPECT_EQ(nullptr, Day(2005, 12, 3));
 }
 
 // A date typed into the picker's drop-down calendar, as a user who opened it with its arrow

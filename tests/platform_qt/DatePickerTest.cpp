@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QCalendarWidget>
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
-#include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <utility>
@@ -276,42 +274,6 @@ TEST_F(DatePickerTyping, ATextPutInThroughTheAccessibilityInterfaceIsAWholeDateO
     accessible_actions::ReplaceText(picker, "15.01.2027");
     EXPECT_EQ(picker.Date(), EncodeDate(2027, 1, 15));
     EXPECT_EQ(changes, std::vector<TDateTime>{EncodeDate(2027, 1, 15)});
-}
-
-// The drop-down calendar, opened by its arrow and typed into.
-TEST_F(DatePickerTyping, KeysTypedIntoThePopUpCalendarNeverMoveTheDate) {
-    for (const char* typed : {"15012027", "15.01.2027", "1", "x"}) {
-        SCOPED_TRACE(typed);
-        Restart();
-        QWidget* focused = user_input::DropDownCalendar(picker);
-        ASSERT_NE(focused, nullptr);
-        QCalendarWidget* calendar = picker.calendarWidget();
-        ASSERT_TRUE(calendar->isAncestorOf(focused));
-        QTest::keyClicks(focused, typed);
-        QTest::keyClick(focused, Qt::Key_Return);
-        EXPECT_FALSE(calendar->isVisible());
-        QTest::keyClick(&Focused(), Qt::Key_Tab);
-        EXPECT_EQ(picker.Date(), EncodeDate(2026, 12, 9));
-        EXPECT_TRUE(changes.empty());
-    }
-}
-
-TEST_F(DatePickerTyping, ADayChosenInThePopUpCalendarIsTheDate) {
-    QWidget* focused = user_input::DropDownCalendar(picker);
-    ASSERT_NE(focused, nullptr);
-    QCalendarWidget* calendar = picker.calendarWidget();
-    QTest::keyClick(focused, Qt::Key_Right);
-    QTest::keyClick(focused, Qt::Key_Return);
-    EXPECT_FALSE(calendar->isVisible());
-    EXPECT_EQ(picker.Date(), EncodeDate(2026, 12, 10));
-
-    // The calendar's own month arrows take the day along, as in the diary's calendar.
-    user_input::DropDownCalendar(picker);
-    auto* next = calendar->findChild<QToolButton*>("qt_calendar_nextmonth");
-    ASSERT_NE(next, nullptr);
-    user_input::Click(*next, next->rect().center());
-    EXPECT_EQ(picker.Date(), EncodeDate(2027, 1, 10));
-    EXPECT_EQ(changes, (std::vector<TDateTime>{EncodeDate(2026, 12, 10), EncodeDate(2027, 1, 10)}));
 }
 
 }  // namespace
