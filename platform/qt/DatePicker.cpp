@@ -1,8 +1,7 @@
 #include "platform/qt/DatePicker.h"
 
 #include <QAbstractItemView>
-#include <QClipboard>
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScopedValueRollback>
@@ -11,18 +10,12 @@
 #include <QStyleOptionComboBox>
 
 #include "platform/Dates.h"
+#include "platform/TypedDate.h"
 #include "platform/qt/MonthCalendar.h"
 #include "platform/qt/QtDate.h"
 
 namespace platform {
 namespace {
-
-// A key that types a character, not one that edits, moves or commands.
-bool TypesText(const QKeyEvent& event) {
-    const QString text = event.text();
-    return !text.isEmpty() && text.front().isPrint() &&
-           !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-}
 
 // A key Qt's own editor only moves, steps, selects, copies or ends with.
 bool LeavesTextAlone(const QKeyEvent& event) {
@@ -46,6 +39,19 @@ bool LeavesTextAlone(const QKeyEvent& event) {
     }
 }
 
+// A key that moves the cursor, or the end of the selection, along the text.
+bool MovesInText(const QKeyEvent& event) {
+    switch (event.key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            return !(event.modifiers() & Qt::AltModifier);
+        default:
+            return event.matches(QKeySequence::SelectAll);
+    }
+}
+
 Qt::KeyboardModifiers Modifiers(const QKeyEvent& event) {
     return event.modifiers() & ~Qt::KeypadModifier;
 }
@@ -63,9 +69,16 @@ bool ClosesCalendar(const QKeyEvent& event) {
             Modifiers(event) == Qt::AltModifier);
 }
 
-// The text the key leaves when it edits the field's text, cursor and selection as a line
-// edit does; the field itself is not touched, so Qt never reads what the key leaves.
-QString EditedText(const QLineEdit& field, QKeyEvent& key) {
+struct Edited {
+    QString text;
+    int cursor = 0;
+    bool selection = false;
+};
+
+// What an event (a key, an input method's text) leaves when it edits the field's text, cursor
+// and selection as a line edit does; the field itself is not touched, so Qt never reads what
+// the event leaves.
+Edited EditedText(const QLineEdit& field, QEvent& edit) {
     QLineEdit scratch(field.text());
     const int start = field.selectionStart();
     const int length = field.selectionLength();
@@ -76,8 +89,8 @@ QString EditedText(const QLineEdit& field, QKeyEvent& key) {
     } else {
         scratch.setSelection(start, length);
     }
-    QCoreApplication::sendEvent(&scratch, &key);
-    return scratch.text();
+    QCoreApplication::sendEvent(&scratch, &edit);
+    return {scratch.text(), scratch.cursorPosition(), scratch.hasSelectedText()};
 }
 
 // Types the whole text into the entry; false at the first character that goes in no place.
@@ -86,6 +99,12 @@ bool TypeAll(const QString& text, TypedDate& entry) {
         if (c.unicode() >= 0x80 || !entry.Type(static_cast<char>(c.unicode()))) return false;
     }
     return true;
+}
+
+// The date a text names when it is one whole date as typed.
+bool WholeDate(const QString& text, TDateTime& date) {
+    TypedDate entry;
+    return TypeAll(text, entry) && entry.Date(date);
 }
 
 }  // namespace
@@ -122,7 +141,6 @@ TDateTime DatePicker::Date() const {
 }
 
 void DatePicker::SetDate(TDateTime date) {
-    entry_.Clear();
     entryShown_ = false;
     const QScopedValueRollback quiet(programmatic_, true);
     setDate(ToQDate(date));
@@ -131,10 +149,8 @@ void DatePicker::SetDate(TDateTime date) {
 // Qt reads its text into the date wherever the text changes: only a date shown as the picker
 // shows dates is one.
 QValidator::State DatePicker::validate(QString& text, int& pos) const {
-    TypedDate typed;
     TDateTime date = 0;
-    if (!TypeAll(text, typed) || !typed.Date(date) ||
-        QString::fromStdString(FormatDate(date)) != text)
+    if (!WholeDate(text, date) || QString::fromStdString(FormatDate(date)) != text)
         return QValidator::Invalid;
     return QDateEdit::validate(text, pos);
 }
@@ -158,20 +174,10 @@ void DatePicker::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    if (TypesText(*event)) {
-        TypeText(event->text());
-        event->accept();
-        return;
-    }
-    // Qt refuses a pasted date; it is typed instead.
-    if (event->matches(QKeySequence::Paste)) {
-        TypeText(QGuiApplication::clipboard()->text());
-        event->accept();
-        return;
-    }
-    if (event->key() == Qt::Key_Backspace &&
-        (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::ShiftModifier)) {
-        EraseTyped();
+    if (entryShown_ && MovesInText(*event)) {
+        // Qt's editor reads the text into a date whenever its cursor leaves a part of it.
+        const QSignalBlocker quiet(lineEdit());
+        QCoreApplication::sendEvent(lineEdit(), event);
         event->accept();
         return;
     }
@@ -186,24 +192,48 @@ void DatePicker::keyPressEvent(QKeyEvent* event) {
         return;
     }
     // Qt would edit the text in place and read whatever is left into a date.
-    const QString edited = EditedText(*lineEdit(), *event);
-    if (edited == lineEdit()->text()) {
+    const QLineEdit& field = *lineEdit();
+    const Edited edited = EditedText(field, *event);
+    if (edited.text == field.text() && edited.cursor == field.cursorPosition() &&
+        edited.selection == field.hasSelectedText()) {
         // A modifier pressed alone, or a key that edits nothing here.
         event->ignore();
         return;
     }
-    TypeOver(edited);
+    TakeEdited(edited.text, edited.cursor);
     event->accept();
 }
 
-// An on-screen keyboard or an input method types its text as the keys do.
-void DatePicker::inputMethodEvent(QInputMethodEvent* event) {
-    if (event->preeditString().isEmpty() && !event->commitString().isEmpty()) {
-        TypeText(event->commitString());
-        event->accept();
-        return;
+// An input method or an on-screen keyboard types its text as the keys do; Qt would hand it to
+// its editor straight.
+bool DatePicker::event(QEvent* event) {
+    if (event->type() == QEvent::InputMethod) {
+        auto& input = static_cast<QInputMethodEvent&>(*event);
+        if (input.preeditString().isEmpty() && !input.commitString().isEmpty()) {
+            const Edited edited = EditedText(*lineEdit(), input);
+            TakeEdited(edited.text, edited.cursor);
+            input.accept();
+            return true;
+        }
     }
-    QDateEdit::inputMethodEvent(event);
+    return QDateEdit::event(event);
+}
+
+// Qt selects only the day (or the year), which a date typed whole would go into.
+void DatePicker::focusInEvent(QFocusEvent* event) {
+    QDateEdit::focusInEvent(event);
+    switch (event->reason()) {
+        case Qt::TabFocusReason:
+        case Qt::BacktabFocusReason:
+        case Qt::ShortcutFocusReason:
+        case Qt::OtherFocusReason: {
+            const QSignalBlocker quiet(lineEdit());
+            lineEdit()->selectAll();
+            break;
+        }
+        default:
+            break;
+    }
 }
 
 void DatePicker::focusOutEvent(QFocusEvent* event) {
@@ -239,48 +269,36 @@ bool DatePicker::eventFilter(QObject* watched, QEvent* event) {
     return QDateEdit::eventFilter(watched, event);
 }
 
-void DatePicker::TypeText(const QString& text) {
-    for (const QChar c : text) {
-        if (c.unicode() >= 0x80 || !entry_.Type(static_cast<char>(c.unicode()))) continue;
-        if (entry_.Whole()) TakeEntry();
-    }
-    if (!entry_.Empty()) ShowEntry();
-}
-
-void DatePicker::TypeOver(const QString& text) {
-    entry_.Clear();
-    if (!TypeAll(text, entry_)) {
-        ShowDate();
-    } else if (entry_.Whole()) {
-        TakeEntry();
-    } else {
-        ShowEntry();
-    }
-}
-
-void DatePicker::TakeEntry() {
+void DatePicker::TakeEdited(const QString& text, int cursor) {
+    TypedDate entry;
     TDateTime typed = 0;
-    if (!entry_.Date(typed)) {
+    if (!TypeAll(text, entry) || (entry.Whole() && !entry.Date(typed))) {
         ShowDate();
         return;
     }
-    entry_.Clear();
-    entryShown_ = false;
-    setDate(ToQDate(typed));
+    if (entry.Whole()) {
+        TakeDate(typed);
+        // Nothing goes after a whole date's year; within the text, the digits typed next do.
+        if (cursor == text.size()) {
+            lineEdit()->end(false);
+            return;
+        }
+    }
+    TypedDate beforeCursor;
+    TypeAll(text.left(cursor), beforeCursor);
+    ShowEntry(QString::fromStdString(entry.Text()), static_cast<int>(beforeCursor.Text().size()));
 }
 
-void DatePicker::EraseTyped() {
-    if (!entryShown_) {
-        for (const char c : FormatDate(Date())) entry_.Type(c);
-    }
-    entry_.Erase();
-    ShowEntry();
+void DatePicker::TakeDate(TDateTime date) {
+    setDate(ToQDate(date));
+    ShowDate();
 }
 
 // Qt's editor is kept out of the entry: it would read the part typed as a date.
-void DatePicker::ShowEntry() {
+void DatePicker::ShowEntry(const QString& text, int cursor) {
     const QSignalBlocker quiet(lineEdit());
-    lineEdit()->setText(QString::fromStdString(entry_.Text()));
+    lineEdit()->setText(text);
+    lineEdit()->setCursorPosition(cursor);
     entryShown_ = true;
 }
 
@@ -289,7 +307,6 @@ void DatePicker::EndEntry() {
 }
 
 void DatePicker::ShowDate() {
-    entry_.Clear();
     entryShown_ = false;
     // The same date again refreshes the text.
     setDate(date());

@@ -70,21 +70,25 @@ TEST_F(AddChangeEventFormTest, NothingToWorkOnShowsNothing) {
     EXPECT_FALSE(form.isVisible());
 }
 
-// A date typed over the picker's text after a click just behind the day's digits.
-TEST_F(AddChangeEventFormTest, ADateTypedOverThePickersTextIsTheEventsDate) {
+// Parts of the date typed over where the keys put the cursor and the selection: the day
+// selected from just behind its digits, and the year erased from the end.
+TEST_F(AddChangeEventFormTest, PartsOfTheDateTypedWhereTheCursorIsAreTheEventsDate) {
     const bool added = Add(platform::EncodeDate(2026, 12, 9), [](TAddChangeEventForm& dialog) {
         platform::DatePicker& picker = *dialog.Ui().DatePicker;
         user_input::Activate(dialog);
-        picker.setFocus();
-        picker.findChild<QLineEdit*>()->setCursorPosition(2);
         QWidget* focused = QApplication::focusWidget();
-        ASSERT_NE(nullptr, focused);
-        user_input::KeyClicks(*focused, "15012027");
-        EXPECT_EQ("15.01.2027", picker.text().toStdString());
+        ASSERT_EQ(&picker, focused);
+        picker.findChild<QLineEdit*>()->setCursorPosition(2);
+        QTest::keyClick(focused, Qt::Key_Home, Qt::ShiftModifier);
+        user_input::KeyClicks(*focused, "15");
+        QTest::keyClick(focused, Qt::Key_End);
+        QTest::keyClick(focused, Qt::Key_Backspace, Qt::ControlModifier);
+        user_input::KeyClicks(*focused, "2027");
+        EXPECT_EQ("15.12.2027", picker.text().toStdString());
         dialog.Ui().btnOK->click();
     });
     ASSERT_TRUE(added);
-    TClDay* day = Day(2027, 1, 15);
+    TClDay* day = Day(2027, 12, 15);
     ASSERT_NE(nullptr, day);
     EXPECT_EQ(1, day->Count());
     EXPECT_EQ(1, document.Calendar.Count());  // no year 120
