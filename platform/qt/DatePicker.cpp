@@ -1,7 +1,9 @@
 #include "platform/qt/DatePicker.h"
 
 #include <QAbstractItemView>
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScopedValueRollback>
@@ -155,10 +157,15 @@ QValidator::State DatePicker::validate(QString& text, int& pos) const {
     return QDateEdit::validate(text, pos);
 }
 
-// A text that is no date (one put in through the accessibility interface) is not left on
-// screen: Qt keeps the date, and the picker shows it.
+// A text put in otherwise than by the keys (through the accessibility interface, or dropped)
+// is the date when it is a whole one as typed, and is not left on screen otherwise.
 void DatePicker::TextChanged() {
-    if (!lineEdit()->hasAcceptableInput()) ShowDate();
+    TDateTime typed = 0;
+    if (WholeDate(lineEdit()->text(), typed)) {
+        TakeDate(typed);
+    } else {
+        ShowDate();
+    }
 }
 
 // The arrows, the wheel and the keys step the date, not a part typed.
@@ -178,6 +185,11 @@ void DatePicker::keyPressEvent(QKeyEvent* event) {
         // Qt's editor reads the text into a date whenever its cursor leaves a part of it.
         const QSignalBlocker quiet(lineEdit());
         QCoreApplication::sendEvent(lineEdit(), event);
+        event->accept();
+        return;
+    }
+    if (event->matches(QKeySequence::Paste)) {
+        Paste(*event);
         event->accept();
         return;
     }
@@ -284,9 +296,24 @@ void DatePicker::TakeEdited(const QString& text, int cursor) {
             return;
         }
     }
+    // Shown with a dot between its fields ("15.0" for "150"), the cursor after the same
+    // characters typed.
     TypedDate beforeCursor;
     TypeAll(text.left(cursor), beforeCursor);
     ShowEntry(QString::fromStdString(entry.Text()), static_cast<int>(beforeCursor.Text().size()));
+}
+
+// The clipboard's text is taken whole wherever the cursor is, as it is most often a date copied
+// whole; else the text it leaves at the cursor must be one.
+void DatePicker::Paste(QKeyEvent& key) {
+    TDateTime typed = 0;
+    if (WholeDate(QGuiApplication::clipboard()->text(), typed) ||
+        WholeDate(EditedText(*lineEdit(), key).text, typed)) {
+        TakeDate(typed);
+        lineEdit()->end(false);
+    } else {
+        ShowDate();
+    }
 }
 
 void DatePicker::TakeDate(TDateTime date) {

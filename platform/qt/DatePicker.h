@@ -22,9 +22,10 @@ namespace platform {
 // date still being typed. Reached by the keyboard, the picker selects its whole date, as an
 // edit its text, so that a date typed replaces it.
 //
-// A pasted text or an input method's goes where the cursor is, as the keys type it. Whatever else
-// changes the text (a text put in through the accessibility interface), only a whole date in
-// the picker's own form ("15.01.2027") is read; any other text is refused and the date stays.
+// An input method's text goes where the cursor is, as the keys type it. A pasted text is taken
+// when it is one whole date, or leaves one where the cursor is; a text put in otherwise (through
+// the accessibility interface) when it is a whole date as typed. Anything else is refused and
+// the date stays.
 //
 // The pop-up calendar (its arrow, F4 or Alt+Down) is the program's month calendar, which takes
 // no typed date. Moving in it moves only the pop-up; the day picked there, with a click, Enter or
@@ -58,6 +59,7 @@ class DatePicker : public QDateEdit {
     void TextChanged();
     // Takes the text an edit left, with the cursor where the edit left it, as typed.
     void TakeEdited(const QString& text, int cursor);
+    void Paste(QKeyEvent& key);
     void TakeDate(TDateTime date);
     void ShowEntry(const QString& text, int cursor);
     // Ends the editing: the date is shown as the picker shows dates.

@@ -14,7 +14,7 @@
 
 #include "platform/Dates.h"
 #include "platform/qt/DatePicker.h"
-#include "tests/support/qt/AccessibleActions.h"
+#include "tests/platform_qt/DatePickerFixture.h"
 #include "tests/support/qt/UserInput.h"
 
 namespace platform {
@@ -48,52 +48,6 @@ TEST(DatePicker, KeepsToTheProgramsDates) {
     user_input::KeyPress(picker, Qt::Key_Up);
     EXPECT_EQ(picker.Date(), EncodeDate(9999, 12, 31));
 }
-
-// The picker edited by a user with the keyboard alone: the cursor and the selection put where
-// they are with the keys, then the keys that type and edit there.
-class DatePickerTyping : public testing::Test {
-  protected:
-    DatePickerTyping() {
-        auto* layout = new QVBoxLayout(&window);
-        layout->addWidget(&picker);
-        layout->addWidget(&next);
-        window.show();
-        user_input::Activate(window);
-        Restart(EncodeDate(2026, 12, 9));
-        QObject::connect(&picker, &DatePicker::changed,
-                         [this] { changes.push_back(picker.Date()); });
-    }
-
-    QLineEdit& Text() { return *picker.findChild<QLineEdit*>(); }
-    QWidget& Focused() {
-        QWidget* focused = QApplication::focusWidget();
-        EXPECT_NE(focused, nullptr);
-        return focused != nullptr ? *focused : picker;
-    }
-    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, int times = 1) {
-        for (int i = 0; i < times; ++i) QTest::keyClick(&Focused(), key, modifiers);
-    }
-    void Type(const QString& keys) { user_input::KeyClicks(Focused(), keys); }
-    void SelectAll() { Press(Qt::Key_A, Qt::ControlModifier); }
-    // Tabs out of the picker, which Tab takes from its day to its month and year first.
-    void Leave() {
-        for (int i = 0; i < 3 && picker.hasFocus(); ++i) Press(Qt::Key_Tab);
-        EXPECT_EQ(&Focused(), &next);
-    }
-    // The date set, and the picker tabbed to from the next field.
-    void Restart(TDateTime date) {
-        picker.SetDate(date);
-        next.setFocus();
-        QTest::keyClick(&next, Qt::Key_Tab);
-        EXPECT_EQ(&Focused(), &picker);
-        changes.clear();
-    }
-
-    QWidget window;
-    DatePicker picker;
-    QLineEdit next;
-    std::vector<TDateTime> changes;
-};
 
 // A date typed over the whole date selected, however it was selected, is the date; the picker
 // selects it whole when tabbed to.
@@ -418,24 +372,6 @@ TEST_F(DatePickerTyping, AnInputMethodsTextIsTypedWhereTheCursorIs) {
     Leave();
     EXPECT_EQ(picker.Date(), EncodeDate(2026, 12, 15));
     EXPECT_EQ(changes, std::vector<TDateTime>{EncodeDate(2026, 12, 15)});
-}
-
-// A text put in whole through the accessibility interface, as by an on-screen keyboard or
-// dictation, is the date only when it is a whole one; no text is read as some other date.
-TEST_F(DatePickerTyping, ATextPutInThroughTheAccessibilityInterfaceIsAWholeDateOrNothing) {
-    picker.SetDate(EncodeDate(2026, 12, 31));
-    for (const char* text : {"31.2.2026", "31.12", "", "15.01.-2147483648", "x"}) {
-        SCOPED_TRACE(text);
-        accessible_actions::ReplaceText(picker, text);
-        EXPECT_EQ(picker.text().toStdString(), "31.12.2026");
-        QTest::keyClick(&Focused(), Qt::Key_Tab);
-        EXPECT_EQ(picker.Date(), EncodeDate(2026, 12, 31));
-        picker.setFocus();
-    }
-    EXPECT_TRUE(changes.empty());
-    accessible_actions::ReplaceText(picker, "15.01.2027");
-    EXPECT_EQ(picker.Date(), EncodeDate(2027, 1, 15));
-    EXPECT_EQ(changes, std::vector<TDateTime>{EncodeDate(2027, 1, 15)});
 }
 
 }  // namespace
