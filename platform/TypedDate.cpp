@@ -20,31 +20,21 @@ int Number(const std::string& digits) {
 }  // namespace
 
 bool TypedDate::Type(char c) {
-    if (Whole()) return false;
+    if (fields_[kYear].size() == kWidths[kYear]) return false;
     if (c >= '0' && c <= '9') {
         // A full day or month passes the digit on to the next field.
         if (fields_[field_].size() == kWidths[field_]) ++field_;
         fields_[field_] += c;
-    } else if (IsSeparator(c) && field_ < kYear && !fields_[field_].empty()) {
+    } else if (IsSeparator(c) && field_ < kYear) {
         ++field_;
     } else {
         return false;
     }
-    typed_ += c;
     return true;
 }
 
-void TypedDate::Erase() {
-    if (typed_.empty()) return;
-    const std::string kept = typed_.substr(0, typed_.size() - 1);
-    Clear();
-    for (const char c : kept) Type(c);
-}
-
-void TypedDate::Clear() {
-    typed_.clear();
-    for (std::string& field : fields_) field.clear();
-    field_ = 0;
+bool TypedDate::Whole() const {
+    return !fields_[0].empty() && !fields_[1].empty() && fields_[kYear].size() == kWidths[kYear];
 }
 
 bool TypedDate::Date(TDateTime& date) const {

@@ -1,25 +1,23 @@
 #include "platform/qt/DatePicker.h"
 
+#include <QAbstractItemView>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 #include "platform/Dates.h"
+#include "platform/TypedDate.h"
 #include "platform/qt/MonthCalendar.h"
 #include "platform/qt/QtDate.h"
 
 namespace platform {
 namespace {
-
-// A key that types a character, not one that edits, moves or commands.
-bool TypesText(const QKeyEvent& event) {
-    const QString text = event.text();
-    return !text.isEmpty() && text.front().isPrint() &&
-           !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-}
 
 // A key Qt's own editor only moves, steps, selects, copies or ends with.
 bool LeavesTextAlone(const QKeyEvent& event) {
@@ -43,9 +41,46 @@ bool LeavesTextAlone(const QKeyEvent& event) {
     }
 }
 
-// The text the key leaves when it edits the field's text, cursor and selection as a line
-// edit does; the field itself is not touched, so Qt never reads what the key leaves.
-QString EditedText(const QLineEdit& field, QKeyEvent& key) {
+// A key that moves the cursor, or the end of the selection, along the text.
+bool MovesInText(const QKeyEvent& event) {
+    switch (event.key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            return !(event.modifiers() & Qt::AltModifier);
+        default:
+            return event.matches(QKeySequence::SelectAll);
+    }
+}
+
+Qt::KeyboardModifiers Modifiers(const QKeyEvent& event) {
+    return event.modifiers() & ~Qt::KeypadModifier;
+}
+
+// The keys that open a drop-down list open the pop-up calendar.
+bool OpensCalendar(const QKeyEvent& event) {
+    return (event.key() == Qt::Key_F4 && Modifiers(event) == Qt::NoModifier) ||
+           (event.key() == Qt::Key_Down && Modifiers(event) == Qt::AltModifier);
+}
+
+// And those that close one without a choice close it.
+bool ClosesCalendar(const QKeyEvent& event) {
+    return (event.key() == Qt::Key_F4 && Modifiers(event) == Qt::NoModifier) ||
+           ((event.key() == Qt::Key_Up || event.key() == Qt::Key_Down) &&
+            Modifiers(event) == Qt::AltModifier);
+}
+
+struct Edited {
+    QString text;
+    int cursor = 0;
+    bool selection = false;
+};
+
+// What an event (a key, an input method's text) leaves when it edits the field's text, cursor
+// and selection as a line edit does; the field itself is not touched, so Qt never reads what
+// the event leaves.
+Edited EditedText(const QLineEdit& field, QEvent& edit) {
     QLineEdit scratch(field.text());
     const int start = field.selectionStart();
     const int length = field.selectionLength();
@@ -56,8 +91,8 @@ QString EditedText(const QLineEdit& field, QKeyEvent& key) {
     } else {
         scratch.setSelection(start, length);
     }
-    QCoreApplication::sendEvent(&scratch, &key);
-    return scratch.text();
+    QCoreApplication::sendEvent(&scratch, &edit);
+    return {scratch.text(), scratch.cursorPosition(), scratch.hasSelectedText()};
 }
 
 // Types the whole text into the entry; false at the first character that goes in no place.
@@ -68,13 +103,24 @@ bool TypeAll(const QString& text, TypedDate& entry) {
     return true;
 }
 
+// The date a text names when it is one whole date as typed.
+bool WholeDate(const QString& text, TDateTime& date) {
+    TypedDate entry;
+    return TypeAll(text, entry) && entry.Date(date);
+}
+
 }  // namespace
 
 DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent) {
     setCalendarPopup(true);
     // Qt's own pop-up calendar reads digits typed into it in a small editor of its own, which
     // makes an impossible date the first day of the range.
-    setCalendarWidget(new MonthCalendar(this));
+    auto* calendar = new MonthCalendar(this);
+    setCalendarWidget(calendar);
+    // Qt's pop-up makes each day the calendar moves to the date at once, and Esc then gives
+    // back only the last of them: only a day picked (a click, Enter, Space) is the date.
+    disconnect(calendar, &QCalendarWidget::selectionChanged, calendar->parentWidget(), nullptr);
+    calendar->findChild<QAbstractItemView*>()->installEventFilter(this);
     setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     // Qt's own range starts at 14.09.1752 and would move an earlier date there; the pop-up
     // calendar takes the same range.
@@ -97,7 +143,6 @@ TDateTime DatePicker::Date() const {
 }
 
 void DatePicker::SetDate(TDateTime date) {
-    entry_.Clear();
     entryShown_ = false;
     const QScopedValueRollback quiet(programmatic_, true);
     setDate(ToQDate(date));
@@ -106,18 +151,21 @@ void DatePicker::SetDate(TDateTime date) {
 // Qt reads its text into the date wherever the text changes: only a date shown as the picker
 // shows dates is one.
 QValidator::State DatePicker::validate(QString& text, int& pos) const {
-    TypedDate typed;
     TDateTime date = 0;
-    if (!TypeAll(text, typed) || !typed.Date(date) ||
-        QString::fromStdString(FormatDate(date)) != text)
+    if (!WholeDate(text, date) || QString::fromStdString(FormatDate(date)) != text)
         return QValidator::Invalid;
     return QDateEdit::validate(text, pos);
 }
 
-// A text that is no date (one put in through the accessibility interface) is not left on
-// screen: Qt keeps the date, and the picker shows it.
+// A text put in otherwise than by the keys (through the accessibility interface, or dropped)
+// is the date when it is a whole one as typed, and is not left on screen otherwise.
 void DatePicker::TextChanged() {
-    if (!lineEdit()->hasAcceptableInput()) ShowDate();
+    TDateTime typed = 0;
+    if (WholeDate(lineEdit()->text(), typed)) {
+        TakeDate(typed);
+    } else {
+        ShowDate();
+    }
 }
 
 // The arrows, the wheel and the keys step the date, not a part typed.
@@ -127,20 +175,21 @@ void DatePicker::stepBy(int steps) {
 }
 
 void DatePicker::keyPressEvent(QKeyEvent* event) {
-    if (TypesText(*event)) {
-        TypeText(event->text());
+    if (OpensCalendar(*event)) {
+        EndEntry();
+        DropDown();
         event->accept();
         return;
     }
-    // Qt refuses a pasted date; it is typed instead.
+    if (entryShown_ && MovesInText(*event)) {
+        // Qt's editor reads the text into a date whenever its cursor leaves a part of it.
+        const QSignalBlocker quiet(lineEdit());
+        QCoreApplication::sendEvent(lineEdit(), event);
+        event->accept();
+        return;
+    }
     if (event->matches(QKeySequence::Paste)) {
-        TypeText(QGuiApplication::clipboard()->text());
-        event->accept();
-        return;
-    }
-    if (event->key() == Qt::Key_Backspace &&
-        (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::ShiftModifier)) {
-        EraseTyped();
+        Paste(*event);
         event->accept();
         return;
     }
@@ -155,24 +204,48 @@ void DatePicker::keyPressEvent(QKeyEvent* event) {
         return;
     }
     // Qt would edit the text in place and read whatever is left into a date.
-    const QString edited = EditedText(*lineEdit(), *event);
-    if (edited == lineEdit()->text()) {
+    const QLineEdit& field = *lineEdit();
+    const Edited edited = EditedText(field, *event);
+    if (edited.text == field.text() && edited.cursor == field.cursorPosition() &&
+        edited.selection == field.hasSelectedText()) {
         // A modifier pressed alone, or a key that edits nothing here.
         event->ignore();
         return;
     }
-    TypeOver(edited);
+    TakeEdited(edited.text, edited.cursor);
     event->accept();
 }
 
-// An on-screen keyboard or an input method types its text as the keys do.
-void DatePicker::inputMethodEvent(QInputMethodEvent* event) {
-    if (event->preeditString().isEmpty() && !event->commitString().isEmpty()) {
-        TypeText(event->commitString());
-        event->accept();
-        return;
+// An input method or an on-screen keyboard types its text as the keys do; Qt would hand it to
+// its editor straight.
+bool DatePicker::event(QEvent* event) {
+    if (event->type() == QEvent::InputMethod) {
+        auto& input = static_cast<QInputMethodEvent&>(*event);
+        if (input.preeditString().isEmpty() && !input.commitString().isEmpty()) {
+            const Edited edited = EditedText(*lineEdit(), input);
+            TakeEdited(edited.text, edited.cursor);
+            input.accept();
+            return true;
+        }
     }
-    QDateEdit::inputMethodEvent(event);
+    return QDateEdit::event(event);
+}
+
+// Qt selects only the day (or the year), which a date typed whole would go into.
+void DatePicker::focusInEvent(QFocusEvent* event) {
+    QDateEdit::focusInEvent(event);
+    switch (event->reason()) {
+        case Qt::TabFocusReason:
+        case Qt::BacktabFocusReason:
+        case Qt::ShortcutFocusReason:
+        case Qt::OtherFocusReason: {
+            const QSignalBlocker quiet(lineEdit());
+            lineEdit()->selectAll();
+            break;
+        }
+        default:
+            break;
+    }
 }
 
 void DatePicker::focusOutEvent(QFocusEvent* event) {
@@ -192,48 +265,67 @@ void DatePicker::mousePressEvent(QMouseEvent* event) {
     QDateEdit::mousePressEvent(event);
 }
 
-void DatePicker::TypeText(const QString& text) {
-    for (const QChar c : text) {
-        if (c.unicode() >= 0x80 || !entry_.Type(static_cast<char>(c.unicode()))) continue;
-        if (entry_.Whole()) TakeEntry();
+// The keys of the pop-up calendar's days, which Qt's pop-up leaves to the calendar.
+bool DatePicker::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (key.key() == Qt::Key_Space && Modifiers(key) == Qt::NoModifier) {
+            PickDay();
+            return true;
+        }
+        if (ClosesCalendar(key)) {
+            calendarWidget()->window()->close();
+            return true;
+        }
     }
-    if (!entry_.Empty()) ShowEntry();
+    return QDateEdit::eventFilter(watched, event);
 }
 
-void DatePicker::TypeOver(const QString& text) {
-    entry_.Clear();
-    if (!TypeAll(text, entry_)) {
-        ShowDate();
-    } else if (entry_.Whole()) {
-        TakeEntry();
-    } else {
-        ShowEntry();
-    }
-}
-
-void DatePicker::TakeEntry() {
+void DatePicker::TakeEdited(const QString& text, int cursor) {
+    TypedDate entry;
     TDateTime typed = 0;
-    if (!entry_.Date(typed)) {
+    if (!TypeAll(text, entry) || (entry.Whole() && !entry.Date(typed))) {
         ShowDate();
         return;
     }
-    entry_.Clear();
-    entryShown_ = false;
-    setDate(ToQDate(typed));
+    if (entry.Whole()) {
+        TakeDate(typed);
+        // Nothing goes after a whole date's year; within the text, the digits typed next do.
+        if (cursor == text.size()) {
+            lineEdit()->end(false);
+            return;
+        }
+    }
+    // Shown with a dot between its fields ("15.0" for "150"), the cursor after the same
+    // characters typed.
+    TypedDate beforeCursor;
+    TypeAll(text.left(cursor), beforeCursor);
+    ShowEntry(QString::fromStdString(entry.Text()), static_cast<int>(beforeCursor.Text().size()));
 }
 
-void DatePicker::EraseTyped() {
-    if (!entryShown_) {
-        for (const char c : FormatDate(Date())) entry_.Type(c);
+// The clipboard's text is taken whole wherever the cursor is, as it is most often a date copied
+// whole; else the text it leaves at the cursor must be one.
+void DatePicker::Paste(QKeyEvent& key) {
+    TDateTime typed = 0;
+    if (WholeDate(QGuiApplication::clipboard()->text(), typed) ||
+        WholeDate(EditedText(*lineEdit(), key).text, typed)) {
+        TakeDate(typed);
+        lineEdit()->end(false);
+    } else {
+        ShowDate();
     }
-    entry_.Erase();
-    ShowEntry();
+}
+
+void DatePicker::TakeDate(TDateTime date) {
+    setDate(ToQDate(date));
+    ShowDate();
 }
 
 // Qt's editor is kept out of the entry: it would read the part typed as a date.
-void DatePicker::ShowEntry() {
+void DatePicker::ShowEntry(const QString& text, int cursor) {
     const QSignalBlocker quiet(lineEdit());
-    lineEdit()->setText(QString::fromStdString(entry_.Text()));
+    lineEdit()->setText(text);
+    lineEdit()->setCursorPosition(cursor);
     entryShown_ = true;
 }
 
@@ -242,10 +334,27 @@ void DatePicker::EndEntry() {
 }
 
 void DatePicker::ShowDate() {
-    entry_.Clear();
     entryShown_ = false;
     // The same date again refreshes the text.
     setDate(date());
+}
+
+// Qt opens its pop-up only on a press on the arrow.
+void DatePicker::DropDown() {
+    QStyleOptionComboBox box;
+    box.initFrom(this);
+    box.editable = true;
+    box.subControls = QStyle::SC_All;
+    const QPoint arrow =
+        style()->subControlRect(QStyle::CC_ComboBox, &box, QStyle::SC_ComboBoxArrow, this).center();
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(arrow), QPointF(mapToGlobal(arrow)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QDateEdit::mousePressEvent(&press);
+}
+
+void DatePicker::PickDay() {
+    setDate(calendarWidget()->selectedDate());
+    calendarWidget()->window()->close();
 }
 
 }  // namespace platform

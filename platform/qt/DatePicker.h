@@ -2,7 +2,6 @@
 
 #include <QDateEdit>
 
-#include "platform/TypedDate.h"
 #include "platform/Types.h"
 
 namespace platform {
@@ -10,20 +9,28 @@ namespace platform {
 // A date picker for a date without a time of day, with a pop-up calendar. `changed()` follows
 // the user's changes only.
 //
-// A date is typed whole, wherever the cursor stands: the first character typed starts a new
-// entry in place of the shown text ("15012027" or "15.01.2027"), which becomes the date once
-// its year has four digits, or gives the old date back when it names no day. Until then the
-// date stays; Esc, Enter, leaving the picker or a key that moves or steps gives the old one
-// back (Qt's own typing into the day, month and year in place makes years nobody typed); a
-// key that neither types nor edits (a modifier pressed alone) leaves the entry as it is.
-// Backspace takes back the last character, of the shown date when nothing is being typed; a
-// pasted text is typed. A key that edits the text in place as in a line edit (Delete,
-// Ctrl+Delete, Ctrl+Backspace, a cut) leaves a text taken as typed: the date when it is a
-// whole one, a date being typed while it can become one, else the old date back.
+// Its text is edited as a line edit's is, where the cursor and the selection are: a character
+// typed replaces the selection or goes in at the cursor, Backspace and Delete remove the
+// selection or the character before or after the cursor, as the other keys that edit (a cut,
+// Ctrl+Delete) act there too. Each edit is tried on a copy of the text, which is then read as
+// typed ("15012027", "15.01.2027", "1.1.2027"): a whole date is the date at once; a date still
+// being typed ("15.01", or ".06.2027" with its day erased) is shown as such, the cursor keys
+// moving in it, while the old date stays; anything else gives the old date back. A date made
+// whole within the text shows as typed ("1.06.2027") while the editing goes on, so that a
+// digit typed next goes in at the cursor. Esc, Enter, a key that steps, a click or leaving the
+// picker ends the editing: the date is shown as the picker shows dates, the old one after a
+// date still being typed. Reached by the keyboard, the picker selects its whole date, as an
+// edit its text, so that a date typed replaces it.
 //
-// Whatever else changes the text (a text put in through the accessibility interface), only a
-// whole date in the picker's own form ("15.01.2027") is read; any other text is refused and
-// the date stays. The pop-up calendar takes no typed date: it is the program's month calendar.
+// An input method's text goes where the cursor is, as the keys type it. A pasted text is taken
+// when it is one whole date, or leaves one where the cursor is; a text put in otherwise (through
+// the accessibility interface) when it is a whole date as typed. Anything else is refused and
+// the date stays.
+//
+// The pop-up calendar (its arrow, F4 or Alt+Down) is the program's month calendar, which takes
+// no typed date. Moving in it moves only the pop-up; the day picked there, with a click, Enter or
+// Space, is the date. Closed any other way (Esc, F4, Alt+Up, a click outside), it leaves the date
+// it opened with.
 class DatePicker : public QDateEdit {
     Q_OBJECT
   public:
@@ -39,31 +46,31 @@ class DatePicker : public QDateEdit {
     void changed();
 
   protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void inputMethodEvent(QInputMethodEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     void mousePressEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void DateChanged(QDate date);
     void TextChanged();
-    void TypeText(const QString& text);
-    // Takes the text a key left by editing the shown text in place as typed anew.
-    void TypeOver(const QString& text);
-    // Makes the whole entry the date, or gives the old date back when it names no day.
-    void TakeEntry();
-    void EraseTyped();
-    void ShowEntry();
-    // Gives the shown text back to the date when an entry is open.
+    // Takes the text an edit left, with the cursor where the edit left it, as typed.
+    void TakeEdited(const QString& text, int cursor);
+    void Paste(QKeyEvent& key);
+    void TakeDate(TDateTime date);
+    void ShowEntry(const QString& text, int cursor);
+    // Ends the editing: the date is shown as the picker shows dates.
     void EndEntry();
-    // Drops any entry and shows the date.
     void ShowDate();
+    void DropDown();
+    void PickDay();
 
     bool programmatic_ = false;
     QDate shown_;
-    TypedDate entry_;
-    // The text shows the entry, not the date (an entry erased to nothing shows no text).
+    // The text shows an entry, not the date in the picker's form.
     bool entryShown_ = false;
 };
 

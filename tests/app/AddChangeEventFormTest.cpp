@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 #include <functional>
 
 #include "app/AddChangeEventForm.h"
@@ -68,24 +70,70 @@ TEST_F(AddChangeEventFormTest, NothingToWorkOnShowsNothing) {
     EXPECT_FALSE(form.isVisible());
 }
 
-// A date typed over the picker's text after a click just behind the day's digits.
-TEST_F(AddChangeEventFormTest, ADateTypedOverThePickersTextIsTheEventsDate) {
+// Parts of the date typed over where the keys put the cursor and the selection: the day
+// selected from just behind its digits, and the year erased from the end.
+TEST_F(AddChangeEventFormTest, PartsOfTheDateTypedWhereTheCursorIsAreTheEventsDate) {
     const bool added = Add(platform::EncodeDate(2026, 12, 9), [](TAddChangeEventForm& dialog) {
         platform::DatePicker& picker = *dialog.Ui().DatePicker;
         user_input::Activate(dialog);
-        picker.setFocus();
-        picker.findChild<QLineEdit*>()->setCursorPosition(2);
         QWidget* focused = QApplication::focusWidget();
-        ASSERT_NE(nullptr, focused);
-        user_input::KeyClicks(*focused, "15012027");
-        EXPECT_EQ("15.01.2027", picker.text().toStdString());
+        ASSERT_EQ(&picker, focused);
+        picker.findChild<QLineEdit*>()->setCursorPosition(2);
+        QTest::keyClick(focused, Qt::Key_Home, Qt::ShiftModifier);
+        user_input::KeyClicks(*focused, "15");
+        QTest::keyClick(focused, Qt::Key_End);
+        QTest::keyClick(focused, Qt::Key_Backspace, Qt::ControlModifier);
+        user_input::KeyClicks(*focused, "2027");
+        EXPECT_EQ("15.12.2027", picker.text().toStdString());
         dialog.Ui().btnOK->click();
     });
     ASSERT_TRUE(added);
-    TClDay* day = Day(2027, 1, 15);
+    TClDay* day = Day(2027, 12, 15);
     ASSERT_NE(nullptr, day);
     EXPECT_EQ(1, day->Count());
     EXPECT_EQ(1, document.Calendar.Count());  // no year 120
+}
+
+// The picker's pop-up moved about and closed, or a day picked there, then "Dodaj".
+TEST_F(AddChangeEventFormTest, ThePopUpMovedAndLeftAddsOnTheDateItOpenedWith) {
+    const std::pair<const char*, std::function<void(QWidget & days)>> uses[] = {
+        {"Down, Esc",
+         [](QWidget& days) {
+             QTest::keyClick(&days, Qt::Key_Down);
+             QTest::keyClick(&days, Qt::Key_Escape);
+         }},
+        {"the month arrow twice, Esc",
+         [](QWidget& days) {
+             auto* arrow = days.window()->findChild<QToolButton*>("qt_calendar_nextmonth");
+             ASSERT_NE(nullptr, arrow);
+             user_input::Click(*arrow, arrow->rect().center());
+             user_input::Click(*arrow, arrow->rect().center());
+             QTest::keyClick(&days, Qt::Key_Escape);
+         }},
+        {"Down, Enter",
+         [](QWidget& days) {
+             QTest::keyClick(&days, Qt::Key_Down);
+             QTest::keyClick(&days, Qt::Key_Return);
+         }},
+    };
+    for (const auto& [what, use] : uses) {
+        SCOPED_TRACE(what);
+        const bool added = Add(platform::EncodeDate(2005, 10, 3), [&](TAddChangeEventForm& dialog) {
+            user_input::Activate(dialog);
+            QWidget* days = user_input::DropDownCalendar(*dialog.Ui().DatePicker);
+            ASSERT_NE(nullptr, days);
+            use(*days);
+            EXPECT_FALSE(dialog.Ui().DatePicker->calendarWidget()->isVisible());
+            QTest::mouseClick(dialog.Ui().btnOK, Qt::LeftButton);
+        });
+        EXPECT_TRUE(added);
+    }
+    ASSERT_NE(nullptr, Day(2005, 10, 3));
+    EXPECT_EQ(2, Day(2005, 10, 3)->Count());
+    ASSERT_NE(nullptr, Day(2005, 10, 10));  // the day picked
+    EXPECT_EQ(1, Day(2005, 10, 10)->Count());
+    EXPECT_EQ(1, document.Calendar.Count());
+    EXPECT_EQ(nullptr, Day(2005, 12, 3));
 }
 
 // A date typed into the picker's drop-down calendar, as a user who opened it with its arrow

@@ -72,17 +72,38 @@ TEST_F(StudentDataTest, ShowsThePupilsRecord) {
     EXPECT_TRUE(ui().editClassChar->isReadOnly());
 }
 
-// A date typed over the end of the school year with the cursor in its year.
+// A date typed over the end of the school year, which the picker tabbed to selects whole.
 TEST_F(StudentDataTest, ADateTypedOverTheEndOfTheSchoolYearIsStored) {
     form.show();
     user_input::Activate(form);
-    ui().dtpEndOfSchoolYear->setFocus();
-    ui().dtpEndOfSchoolYear->findChild<QLineEdit*>()->setCursorPosition(8);
+    ui().dtpEndOfSchoolYear->setFocus(Qt::TabFocusReason);
     QWidget* focused = QApplication::focusWidget();
     ASSERT_NE(nullptr, focused);
     user_input::KeyClicks(*focused, "26062006");
     ui().btnOK->click();
     EXPECT_EQ(platform::EncodeDate(2006, 6, 26), document.Student.EndOfSchoolYear);
+    EXPECT_EQ(1, main.modifiedCalls);
+}
+
+// The day of "Data końca roku szk." selected with Shift+Right from the start, erased with
+// Backspace and typed anew, then Tab and "OK".
+TEST_F(StudentDataTest, TheDayOfTheEndOfTheSchoolYearErasedAndTypedAnewIsStored) {
+    document.Student.EndOfSchoolYear = platform::EncodeDate(2027, 6, 25);
+    form.show();
+    user_input::Activate(form);
+    ui().dtpEndOfSchoolYear->setFocus(Qt::TabFocusReason);
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_EQ(ui().dtpEndOfSchoolYear, focused);
+    QTest::keyClick(focused, Qt::Key_Home);
+    QTest::keyClick(focused, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(focused, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(focused, Qt::Key_Backspace);
+    EXPECT_EQ(".06.2027", ui().dtpEndOfSchoolYear->text().toStdString());
+    user_input::KeyClicks(*focused, "15");
+    QTest::keyClick(focused, Qt::Key_Tab);
+    EXPECT_EQ("15.06.2027", ui().dtpEndOfSchoolYear->text().toStdString());
+    ui().btnOK->click();
+    EXPECT_EQ(platform::EncodeDate(2027, 6, 15), document.Student.EndOfSchoolYear);
     EXPECT_EQ(1, main.modifiedCalls);
 }
 

@@ -1,20 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QCalendarWidget>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
-#include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <functional>
 #include <utility>
 #include <vector>
 
 #include "platform/Dates.h"
 #include "platform/qt/DatePicker.h"
-#include "tests/support/qt/AccessibleActions.h"
+#include "tests/platform_qt/DatePickerFixture.h"
 #include "tests/support/qt/UserInput.h"
 
 namespace platform {
@@ -25,7 +25,7 @@ TEST(DatePicker, DropsTheTimeOfDayAndSignalsTheUserOnly) {
     QObject::connect(&picker, &DatePicker::changed, [&] { ++changes; });
     picker.SetDate(EncodeDate(2005, 6, 24) + 0.75);
     EXPECT_EQ(picker.Date(), EncodeDate(2005, 6, 24));
-    EXPECT_EQ(picker.text(), "24.06.2005");
+    EXPECT_EQ(picker.text().toStdString(), "24.06.2005");
     EXPECT_EQ(changes, 0);
     picker.setCurrentSection(QDateTimeEdit::DaySection);
     user_input::KeyPress(picker, Qt::Key_Up);
@@ -49,60 +49,35 @@ TEST(DatePicker, KeepsToTheProgramsDates) {
     EXPECT_EQ(picker.Date(), EncodeDate(9999, 12, 31));
 }
 
-// A date typed over the picker's text, from wherever the cursor stands in it, as a user who
-// clicked there and typed would: the picker takes the whole date typed, or keeps its own.
-class DatePickerTyping : public testing::Test {
-  protected:
-    DatePickerTyping() {
-        auto* layout = new QVBoxLayout(&window);
-        layout->addWidget(&picker);
-        layout->addWidget(&next);
-        picker.SetDate(EncodeDate(2026, 12, 9));
-        window.show();
-        user_input::Activate(window);
-        picker.setFocus();
-        QObject::connect(&picker, &DatePicker::changed,
-                         [this] { changes.push_back(picker.Date()); });
-    }
-
-    QLineEdit& Text() { return *picker.findChild<QLineEdit*>(); }
-    QWidget& Focused() {
-        QWidget* focused = QApplication::focusWidget();
-        EXPECT_NE(focused, nullptr);
-        return focused != nullptr ? *focused : picker;
-    }
-    // The cursor put at this place of the text, then the keys typed into the focused widget.
-    void TypeAt(int position, const QString& keys) {
-        Text().setCursorPosition(position);
-        user_input::KeyClicks(Focused(), keys);
-    }
-    void Press(int key) { user_input::KeyPress(Focused(), key); }
-    void Restart() {
-        picker.SetDate(EncodeDate(2026, 12, 9));
-        picker.setFocus();
-        changes.clear();
-    }
-
-    QWidget window;
-    DatePicker picker;
-    QLineEdit next;
-    std::vector<TDateTime> changes;
-    // The start, just after the day's digits, just after the month's dot, in the year, the end.
-    static constexpr int kPositions[] = {0, 2, 3, 8, 10};
-};
-
-TEST_F(DatePickerTyping, AWholeDateTypedAnywhereIsTheDate) {
+// A date typed over the whole date selected, however it was selected, is the date; the picker
+// selects it whole when tabbed to.
+TEST_F(DatePickerTyping, AWholeDateTypedOverTheSelectedDateIsTheDate) {
     const std::pair<QString, TDateTime> entries[] = {
         {"15012027", EncodeDate(2027, 1, 15)},
         {"15.01.2027", EncodeDate(2027, 1, 15)},
         {"1.5.2027", EncodeDate(2027, 5, 1)},
         {"01-05-0051", EncodeDate(51, 5, 1)},
     };
-    for (const int position : kPositions) {
+    const std::pair<const char*, std::function<void()>> selections[] = {
+        {"tabbed to", [] {}},
+        {"Ctrl+A", [this] { SelectAll(); }},
+        {"Home, Shift+End",
+         [this] {
+             Press(Qt::Key_Home);
+             Press(Qt::Key_End, Qt::ShiftModifier);
+         }},
+        {"End, Shift+Home",
+         [this] {
+             Press(Qt::Key_End);
+             Press(Qt::Key_Home, Qt::ShiftModifier);
+         }},
+    };
+    for (const auto& [how, select] : selections) {
         for (const auto& [typed, date] : entries) {
-            SCOPED_TRACE(testing::Message() << "at " << position << ": " << typed.toStdString());
-            Restart();
-            TypeAt(position, typed);
+            SCOPED_TRACE(testing::Message() << how << ": " << typed.toStdString());
+            Restart(EncodeDate(2026, 12, 9));
+            select();
+            Type(typed);
             EXPECT_EQ(picker.Date(), date);
             EXPECT_EQ(picker.text().toStdString(), FormatDate(date));
             EXPECT_EQ(changes, std::vector<TDateTime>{date});
@@ -110,208 +85,293 @@ TEST_F(DatePickerTyping, AWholeDateTypedAnywhereIsTheDate) {
     }
 }
 
-TEST_F(DatePickerTyping, ADateBeingTypedIsShownAndTheOldOneKeptTillItIsWhole) {
-    TypeAt(2, "1501");
-    EXPECT_EQ(picker.text(), "15.01");
-    EXPECT_EQ(picker.Date(), EncodeDate(2026, 12, 9));
-    TypeAt(0, "20");
-    EXPECT_EQ(picker.text(), "15.01.20");
-    Press(Qt::Key_Backspace);
-    EXPECT_EQ(picker.text(), "15.01.2");
-    TypeAt(10, "127");
-    EXPECT_EQ(picker.Date(), EncodeDate(2127, 1, 15));
-    // Backspace takes back the shown date's last digit, and the digit typed then ends its year.
-    Press(Qt::Key_Backspace);
-    EXPECT_EQ(picker.text(), "15.01.212");
-    EXPECT_EQ(picker.Date(), EncodeDate(2127, 1, 15));
-    TypeAt(0, "8");
-    EXPECT_EQ(picker.Date(), EncodeDate(2128, 1, 15));
-    EXPECT_EQ(changes, (std::vector<TDateTime>{EncodeDate(2127, 1, 15), EncodeDate(2128, 1, 15)}));
+// The day of 25.06.2027 selected with Shift+Right from the start, erased and typed anew.
+TEST_F(DatePickerTyping, TheDaySelectedErasedAndTypedAnewIsTheDayTyped) {
+    for (const Qt::Key erase : {Qt::Key_Backspace, Qt::Key_Delete}) {
+        SCOPED_TRACE(erase == Qt::Key_Backspace ? "Backspace" : "Delete");
+        Restart(EncodeDate(2027, 6, 25));
+        Press(Qt::Key_Home);
+        Press(Qt::Key_Right, Qt::ShiftModifier, 2);
+        Press(erase);
+        EXPECT_EQ(picker.text().toStdString(), ".06.2027");
+        EXPECT_EQ(Text().cursorPosition(), 0);
+        Type("15");
+        EXPECT_EQ(picker.text().toStdString(), "15.06.2027");
+        Leave();
+        EXPECT_EQ(picker.Date(), EncodeDate(2027, 6, 15));
+        EXPECT_EQ(picker.text().toStdString(), "15.06.2027");
+    }
+    // A digit typed replaces the day selected without erasing it first.
+    Restart(EncodeDate(2027, 6, 25));
+    Press(Qt::Key_Home);
+    Press(Qt::Key_Right, Qt::ShiftModifier, 2);
+    Type("1");
+    EXPECT_EQ(picker.text().toStdString(), "1.06.2027");
+    Type("5");
+    Leave();
+    EXPECT_EQ(picker.Date(), EncodeDate(2027, 6, 15));
+    EXPECT_EQ(changes.back(), EncodeDate(2027, 6, 15));
 }
 
-TEST_F(DatePickerTyping, APastedDateIsTypedWhereverTheCursorIs) {
-    QApplication::clipboard()->setText("15.01.2027");
-    Text().setCursorPosition(2);
-    QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, "\x16");
-    QApplication::sendEvent(&Focused(), &paste);
-    EXPECT_EQ(picker.Date(), EncodeDate(2027, 1, 15));
-    EXPECT_EQ(changes, std::vector<TDateTime>{EncodeDate(2027, 1, 15)});
-}
-
-TEST_F(DatePickerTyping, AnUnfinishedOrImpossibleDateLeavesTheOldOne) {
-    for (const int position : kPositions) {
-        SCOPED_TRACE(testing::Message() << "at " << position);
-        Restart();
-        TypeAt(position, "31022027");  // no such day
-        EXPECT_EQ(picker.text(), "09.12.2026");
-        TypeAt(position, "00.01.2027");
-        EXPECT_EQ(picker.text(), "09.12.2026");
-        TypeAt(position, "15.01.0000");
-        EXPECT_EQ(picker.text(), "09.12.2026");
-        TypeAt(position, "150120");
-        Press(Qt::Key_Escape);
-        EXPECT_EQ(picker.text(), "09.12.2026");
-        TypeAt(position, "150120");
-        Press(Qt::Key_Return);
-        EXPECT_EQ(picker.text(), "09.12.2026");
-        TypeAt(position, "1501202");
-        Press(Qt::Key_Tab);
-        EXPECT_EQ(picker.text(), "09.12.2026");
-        TypeAt(position, "1501202");
-        next.setFocus(Qt::MouseFocusReason);
-        EXPECT_EQ(&Focused(), &next);
-        EXPECT_EQ(picker.text(), "09.12.2026");
-        EXPECT_EQ(picker.Date(), EncodeDate(2026, 12, 9));
-        EXPECT_TRUE(changes.empty());
-        // A key other than typing ends the entry and acts on the date shown.
-        picker.setFocus();
-        TypeAt(position, "1");
-        Press(Qt::Key_Up);
-        EXPECT_EQ(picker.text().toStdString(), FormatDate(picker.Date()));
+// Each key where the keys before it left the cursor or the selection in 25.06.2027, and the
+// date the picker holds once left.
+TEST_F(DatePickerTyping, EditingKeysActWhereTheCursorAndTheSelectionAre) {
+    const struct {
+        const char* what;
+        std::function<void()> keys;
+        const char* shown;
+        TDateTime left;
+    } cases[] = {
+        {"Backspace after the day's first digit",
+         [this] {
+             Press(Qt::Key_Home);
+             Press(Qt::Key_Right);
+             Press(Qt::Key_Backspace);
+         },
+         "5.06.2027", EncodeDate(2027, 6, 5)},
+        {"and a digit typed there",
+         [this] {
+             Press(Qt::Key_Home);
+             Press(Qt::Key_Right);
+             Press(Qt::Key_Backspace);
+             Type("1");
+         },
+         "15.06.2027", EncodeDate(2027, 6, 15)},
+        {"Delete at the start",
+         [this] {
+             Press(Qt::Key_Home);
+             Press(Qt::Key_Delete);
+         },
+         "5.06.2027", EncodeDate(2027, 6, 5)},
+        {"a digit typed at the start makes no date",
+         [this] {
+             Press(Qt::Key_Home);
+             Type("1");
+         },
+         "25.06.2027", EncodeDate(2027, 6, 25)},
+        {"the month selected and typed over",
+         [this] {
+             Press(Qt::Key_Home);
+             Press(Qt::Key_Right, Qt::NoModifier, 3);
+             Press(Qt::Key_Right, Qt::ShiftModifier, 2);
+             Type("1");
+         },
+         "25.1.2027", EncodeDate(2027, 1, 25)},
+        {"and its second digit typed",
+         [this] {
+             Press(Qt::Key_Home);
+             Press(Qt::Key_Right, Qt::NoModifier, 3);
+             Press(Qt::Key_Right, Qt::ShiftModifier, 2);
+             Type("12");
+         },
+         "25.12.2027", EncodeDate(2027, 12, 25)},
+        {"the year selected toward the start and typed over",
+         [this] {
+             Press(Qt::Key_End);
+             Press(Qt::Key_Left, Qt::ShiftModifier, 4);
+             Type("2030");
+         },
+         "25.06.2030", EncodeDate(2030, 6, 25)},
+        {"Backspace at the end",
+         [this] {
+             Press(Qt::Key_End);
+             Press(Qt::Key_Backspace);
+         },
+         "25.06.202", EncodeDate(2027, 6, 25)},
+        {"and another year's last digit",
+         [this] {
+             Press(Qt::Key_End);
+             Press(Qt::Key_Backspace);
+             Type("8");
+         },
+         "25.06.2028", EncodeDate(2028, 6, 25)},
+        {"Ctrl+Backspace at the end",
+         [this] {
+             Press(Qt::Key_End);
+             Press(Qt::Key_Backspace, Qt::ControlModifier);
+         },
+         "25.06.", EncodeDate(2027, 6, 25)},
+        {"Ctrl+A and Backspace",
+         [this] {
+             SelectAll();
+             Press(Qt::Key_Backspace);
+         },
+         "", EncodeDate(2027, 6, 25)},
+    };
+    for (const auto& edit : cases) {
+        SCOPED_TRACE(edit.what);
+        Restart(EncodeDate(2027, 6, 25));
+        edit.keys();
+        EXPECT_EQ(picker.text().toStdString(), edit.shown);
+        Leave();
+        EXPECT_EQ(picker.Date(), edit.left);
+        EXPECT_EQ(picker.text().toStdString(), FormatDate(edit.left));
     }
 }
 
+TEST_F(DatePickerTyping, ADateBeingTypedIsShownAndEditedWhereTheCursorIs) {
+    SelectAll();
+    Type("1501");
+    EXPECT_EQ(picker.text().toStdString(), "15.01");
+    EXPECT_EQ(picker.Date(), EncodeDate(2026, 12, 9));
+    Press(Qt::Key_Backspace);
+    EXPECT_EQ(picker.text().toStdString(), "15.0");
+    Type("120");
+    EXPECT_EQ(picker.text().toStdString(), "15.01.20");
+    // The cursor keys move in the date being typed, which stays.
+    Press(Qt::Key_Home);
+    Press(Qt::Key_Right, Qt::ShiftModifier, 2);
+    Type("25");
+    EXPECT_EQ(picker.text().toStdString(), "25.01.20");
+    EXPECT_EQ(picker.Date(), EncodeDate(2026, 12, 9));
+    Press(Qt::Key_End);
+    Type("27");
+    EXPECT_EQ(picker.Date(), EncodeDate(2027, 1, 25));
+    EXPECT_EQ(picker.text().toStdString(), "25.01.2027");
+    // Backspace takes back the shown date's last digit, and the digit typed then ends its year.
+    Press(Qt::Key_Backspace);
+    EXPECT_EQ(picker.text().toStdString(), "25.01.202");
+    EXPECT_EQ(picker.Date(), EncodeDate(2027, 1, 25));
+    Type("8");
+    EXPECT_EQ(picker.Date(), EncodeDate(2028, 1, 25));
+    EXPECT_EQ(changes, (std::vector<TDateTime>{EncodeDate(2027, 1, 25), EncodeDate(2028, 1, 25)}));
+}
+
+TEST_F(DatePickerTyping, AnUnfinishedOrImpossibleDateLeavesTheOldOne) {
+    for (const char* typed : {"31022027", "00.01.2027", "15.01.0000", "15.13.2027"}) {
+        SCOPED_TRACE(typed);
+        SelectAll();
+        Type(typed);  // no such day
+        EXPECT_EQ(picker.text().toStdString(), "09.12.2026");
+    }
+    const std::pair<const char*, std::function<void()>> endings[] = {
+        {"Esc", [this] { Press(Qt::Key_Escape); }},
+        {"Enter", [this] { Press(Qt::Key_Return); }},
+        {"Tab", [this] { Press(Qt::Key_Tab); }},
+        {"a click elsewhere", [this] { next.setFocus(Qt::MouseFocusReason); }},
+    };
+    for (const auto& [how, end] : endings) {
+        SCOPED_TRACE(how);
+        Restart(EncodeDate(2026, 12, 9));
+        SelectAll();
+        Type("1501202");
+        end();
+        EXPECT_EQ(picker.text().toStdString(), "09.12.2026");
+        EXPECT_EQ(picker.Date(), EncodeDate(2026, 12, 9));
+    }
+    EXPECT_TRUE(changes.empty());
+    // A key that steps ends the entry and acts on the date shown.
+    Restart(EncodeDate(2026, 12, 9));
+    SelectAll();
+    Type("1");
+    Press(Qt::Key_Up);
+    EXPECT_EQ(picker.text().toStdString(), FormatDate(picker.Date()));
+}
+
 // Keys that edit the shown text in place, as in any line edit, leave what the picker would
-// have taken typed: a whole date it shows, or the old date back.
+// have taken typed: a whole date it shows, a date still being typed, or the old date back.
 TEST_F(DatePickerTyping, KeysThatEditTheTextInPlaceFollowTheTypingRules) {
-    picker.SetDate(EncodeDate(2026, 12, 31));
+    Restart(EncodeDate(2026, 12, 31));
     // The month's first digit deleted leaves no day: the old date stays, shown and kept.
     Text().setCursorPosition(3);
-    QTest::keyClick(&Focused(), Qt::Key_Delete);
+    Press(Qt::Key_Delete);
     EXPECT_EQ(picker.text().toStdString(), "31.12.2026");
-    QTest::keyClick(&Focused(), Qt::Key_Tab);
+    Leave();
     EXPECT_EQ(picker.Date(), EncodeDate(2026, 12, 31));
-    EXPECT_EQ(picker.text().toStdString(), "31.12.2026");
 
-    picker.setFocus();
+    // The whole month deleted is a month still to be typed.
+    Restart(EncodeDate(2026, 12, 31));
     Text().setCursorPosition(3);
-    QTest::keyClick(&Focused(), Qt::Key_Delete, Qt::ControlModifier);  // the whole month
-    EXPECT_EQ(picker.text().toStdString(), "31.12.2026");
-    QTest::keyClick(&Focused(), Qt::Key_Tab);
+    Press(Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(picker.text().toStdString(), "31..2026");
+    Leave();
     EXPECT_EQ(picker.Date(), EncodeDate(2026, 12, 31));
+    EXPECT_EQ(picker.text().toStdString(), "31.12.2026");
 
     // The year taken back is a date being typed, which another year ends.
-    picker.setFocus();
+    Restart(EncodeDate(2026, 12, 31));
     Text().setCursorPosition(10);
-    QTest::keyClick(&Focused(), Qt::Key_Backspace, Qt::ControlModifier);
+    Press(Qt::Key_Backspace, Qt::ControlModifier);
     EXPECT_EQ(picker.text().toStdString(), "31.12.");
-    EXPECT_EQ(picker.Date(), EncodeDate(2026, 12, 31));
-    QTest::keyClicks(&Focused(), "2027");
+    Type("2027");
     EXPECT_EQ(picker.Date(), EncodeDate(2027, 12, 31));
 
     // Left unfinished, it gives the old date back.
     Text().setSelection(6, 4);
-    QTest::keyClick(&Focused(), Qt::Key_Delete);
+    Press(Qt::Key_Delete);
     EXPECT_EQ(picker.text().toStdString(), "31.12.");
-    QTest::keyClick(&Focused(), Qt::Key_Tab);
+    Press(Qt::Key_Tab);
     EXPECT_EQ(picker.text().toStdString(), "31.12.2027");
 
-    // What is left may be a whole date, shown as the picker shows dates.
-    picker.setFocus();
+    // What is left may be a whole date, shown as typed until the picker is left.
+    Restart(EncodeDate(2027, 12, 31));
     Text().setCursorPosition(4);
-    QTest::keyClick(&Focused(), Qt::Key_Delete);
+    Press(Qt::Key_Delete);
+    EXPECT_EQ(picker.text().toStdString(), "31.1.2027");
+    Leave();
     EXPECT_EQ(picker.text().toStdString(), "31.01.2027");
-    QTest::keyClick(&Focused(), Qt::Key_Tab);
     EXPECT_EQ(picker.Date(), EncodeDate(2027, 1, 31));
-
-    // Everything deleted is an entry erased to nothing.
-    picker.setFocus();
-    Text().selectAll();
-    QTest::keyClick(&Focused(), Qt::Key_Delete);
-    EXPECT_EQ(picker.text().toStdString(), "");
-    QTest::keyClick(&Focused(), Qt::Key_Tab);
-    EXPECT_EQ(picker.text().toStdString(), "31.01.2027");
-    EXPECT_EQ(changes, (std::vector<TDateTime>{EncodeDate(2027, 12, 31), EncodeDate(2027, 1, 31)}));
+    EXPECT_EQ(changes, std::vector<TDateTime>{EncodeDate(2027, 1, 31)});
 }
 
 TEST_F(DatePickerTyping, ACutIsTypedAsWhatItLeaves) {
     QApplication::clipboard()->clear();
     Text().setSelection(6, 4);
-    QTest::keyClick(&Focused(), Qt::Key_X, Qt::ControlModifier);
+    Press(Qt::Key_X, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), "2026");
     EXPECT_EQ(picker.text().toStdString(), "09.12.");
-    QTest::keyClicks(&Focused(), "2030");
+    Type("2030");
     EXPECT_EQ(picker.Date(), EncodeDate(2030, 12, 9));
     EXPECT_EQ(changes, std::vector<TDateTime>{EncodeDate(2030, 12, 9)});
 }
 
 // Modifiers are pressed on their own before the key they change, or by accident.
 TEST_F(DatePickerTyping, AModifierPressedAloneLeavesTheDateBeingTyped) {
-    TypeAt(0, "1501");
-    QTest::keyClick(&Focused(), Qt::Key_Shift, Qt::ShiftModifier);
-    QTest::keyClick(&Focused(), Qt::Key_Control, Qt::ControlModifier);
-    QTest::keyClick(&Focused(), Qt::Key_Alt, Qt::AltModifier);
-    QTest::keyClick(&Focused(), Qt::Key_Shift);
+    Type("1501");
+    Press(Qt::Key_Shift, Qt::ShiftModifier);
+    Press(Qt::Key_Control, Qt::ControlModifier);
+    Press(Qt::Key_Alt, Qt::AltModifier);
+    Press(Qt::Key_Shift);
     EXPECT_EQ(picker.text().toStdString(), "15.01");
-    QTest::keyClicks(&Focused(), "2027");
+    Type("2027");
     EXPECT_EQ(picker.Date(), EncodeDate(2027, 1, 15));
     EXPECT_EQ(changes, std::vector<TDateTime>{EncodeDate(2027, 1, 15)});
 }
 
 // The wheel steps the date, as the arrow keys do, and ends a date being typed.
 TEST_F(DatePickerTyping, TheWheelStepsTheDateNotAPartTyped) {
-    TypeAt(0, "15");
+    Type("15");
     QWheelEvent wheel(QPointF(5, 5), picker.mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120),
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(&picker, &wheel);
     EXPECT_EQ(picker.Date(), EncodeDate(2026, 12, 10));
     EXPECT_EQ(picker.text().toStdString(), "10.12.2026");
-    TypeAt(0, "1");
+    SelectAll();
+    Type("1");
     EXPECT_EQ(picker.text().toStdString(), "1");
 }
 
-// A text put in whole through the accessibility interface, as by an on-screen keyboard or
-// dictation, is the date only when it is a whole one; no text is read as some other date.
-TEST_F(DatePickerTyping, ATextPutInThroughTheAccessibilityInterfaceIsAWholeDateOrNothing) {
-    picker.SetDate(EncodeDate(2026, 12, 31));
-    for (const char* text : {"31.2.2026", "31.12", "", "15.01.-2147483648", "x"}) {
-        SCOPED_TRACE(text);
-        accessible_actions::ReplaceText(picker, text);
-        EXPECT_EQ(picker.text().toStdString(), "31.12.2026");
-        QTest::keyClick(&Focused(), Qt::Key_Tab);
-        EXPECT_EQ(picker.Date(), EncodeDate(2026, 12, 31));
-        picker.setFocus();
-    }
-    EXPECT_TRUE(changes.empty());
-    accessible_actions::ReplaceText(picker, "15.01.2027");
-    EXPECT_EQ(picker.Date(), EncodeDate(2027, 1, 15));
-    EXPECT_EQ(changes, std::vector<TDateTime>{EncodeDate(2027, 1, 15)});
-}
-
-// The drop-down calendar, opened by its arrow and typed into.
-TEST_F(DatePickerTyping, KeysTypedIntoThePopUpCalendarNeverMoveTheDate) {
-    for (const char* typed : {"15012027", "15.01.2027", "1", "x"}) {
-        SCOPED_TRACE(typed);
-        Restart();
-        QWidget* focused = user_input::DropDownCalendar(picker);
-        ASSERT_NE(focused, nullptr);
-        QCalendarWidget* calendar = picker.calendarWidget();
-        ASSERT_TRUE(calendar->isAncestorOf(focused));
-        QTest::keyClicks(focused, typed);
-        QTest::keyClick(focused, Qt::Key_Return);
-        EXPECT_FALSE(calendar->isVisible());
-        QTest::keyClick(&Focused(), Qt::Key_Tab);
-        EXPECT_EQ(picker.Date(), EncodeDate(2026, 12, 9));
-        EXPECT_TRUE(changes.empty());
-    }
-}
-
-TEST_F(DatePickerTyping, ADayChosenInThePopUpCalendarIsTheDate) {
-    QWidget* focused = user_input::DropDownCalendar(picker);
-    ASSERT_NE(focused, nullptr);
-    QCalendarWidget* calendar = picker.calendarWidget();
-    QTest::keyClick(focused, Qt::Key_Right);
-    QTest::keyClick(focused, Qt::Key_Return);
-    EXPECT_FALSE(calendar->isVisible());
-    EXPECT_EQ(picker.Date(), EncodeDate(2026, 12, 10));
-
-    // The calendar's own month arrows take the day along, as in the diary's calendar.
-    user_input::DropDownCalendar(picker);
-    auto* next = calendar->findChild<QToolButton*>("qt_calendar_nextmonth");
-    ASSERT_NE(next, nullptr);
-    user_input::Click(*next, next->rect().center());
-    EXPECT_EQ(picker.Date(), EncodeDate(2027, 1, 10));
-    EXPECT_EQ(changes, (std::vector<TDateTime>{EncodeDate(2026, 12, 10), EncodeDate(2027, 1, 10)}));
+// An input method's text, or an on-screen keyboard's, is typed where the cursor is as the keys
+// type it.
+TEST_F(DatePickerTyping, AnInputMethodsTextIsTypedWhereTheCursorIs) {
+    const auto commit = [this](const QString& text) {
+        QInputMethodEvent event;
+        event.setCommitString(text);
+        QApplication::sendEvent(&Focused(), &event);
+    };
+    Press(Qt::Key_Home);
+    Press(Qt::Key_Right, Qt::ShiftModifier, 2);
+    commit("15");
+    EXPECT_EQ(picker.Date(), EncodeDate(2026, 12, 15));
+    SelectAll();
+    commit("1a8.03.2027");
+    EXPECT_EQ(picker.text().toStdString(), "15.12.2026");
+    SelectAll();
+    commit("150");
+    EXPECT_EQ(picker.text().toStdString(), "15.0");
+    Leave();
+    EXPECT_EQ(picker.Date(), EncodeDate(2026, 12, 15));
+    EXPECT_EQ(changes, std::vector<TDateTime>{EncodeDate(2026, 12, 15)});
 }
 
 }  // namespace
