@@ -3,21 +3,25 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCheckBox>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QToolButton>
 
+#include "platform/qt/AccessibleMenus.h"
 #include "platform/qt/CheckListBox.h"
 #include "platform/qt/CheckListBoxAccessible.h"
 #include "platform/qt/DrawGrid.h"
 #include "platform/qt/DrawGridAccessible.h"
 #include "platform/qt/Label.h"
+#include "platform/qt/ModalHold.h"
 #include "platform/qt/Panel.h"
 #include "platform/qt/Pressable.h"
 
 namespace platform {
-namespace {
 
-// "&Dodaj" reads "Dodaj"; "&&" is a literal ampersand.
 QString WithoutMnemonic(const QString& caption) {
     QString text;
     for (qsizetype i = 0; i < caption.size(); ++i) {
@@ -27,24 +31,37 @@ QString WithoutMnemonic(const QString& caption) {
     return text;
 }
 
-// The program's own buttons: its name is its caption once it has one, else its hint (a button
-// that shows only a glyph); a press runs after the call has returned.
+namespace {
+
+// The interface of every button, the program's own and Qt's inside its widgets: it is named by
+// its caption once it has one, else by its hint (a button that shows only a glyph); a press, or
+// the opening of its menu, runs after the call has returned.
 class ProgramButton : public QAccessibleWidget {
   public:
     explicit ProgramButton(QAbstractButton* button)
         : QAccessibleWidget(button, QAccessible::Button) {}
 
     QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Accelerator) {
+            const auto* push = qobject_cast<const QPushButton*>(Button());
+            if (push != nullptr && push->isDefault())
+                return QKeySequence(Qt::Key_Enter).toString(QKeySequence::NativeText);
+            return QKeySequence::mnemonic(Button()->text()).toString(QKeySequence::NativeText);
+        }
         if (kind != QAccessible::Name) return QAccessibleWidget::text(kind);
         if (!widget()->accessibleName().isEmpty()) return widget()->accessibleName();
         const QString caption = WithoutMnemonic(Button()->text());
         return caption.isEmpty() ? widget()->toolTip() : caption;
     }
 
-    // The kind Qt's own interface gives a button with a caption: a button asked for before it
-    // got its caption (its checkable state set first, as a layout does) is the same kind of
-    // control as one asked for after.
+    // The kinds Qt's own interfaces give. A button asked for before it got its caption (its
+    // checkable state set first, as a layout does) is the same kind of control as one asked for
+    // after.
     QAccessible::Role role() const override {
+        if (Menu() != nullptr) {
+            return Tool()->popupMode() == QToolButton::DelayedPopup ? QAccessible::ButtonDropDown
+                                                                    : QAccessible::ButtonMenu;
+        }
         return Button()->isCheckable() ? QAccessible::CheckBox : QAccessible::Button;
     }
 
@@ -53,19 +70,31 @@ class ProgramButton : public QAccessibleWidget {
         state.checkable = Button()->isCheckable();
         state.checked = Button()->isChecked();
         state.pressed = Button()->isDown();
+        state.hasPopup = Menu() != nullptr;
         if (const auto* push = qobject_cast<const QPushButton*>(Button()))
             state.defaultButton = push->isDefault();
+        if (const auto* box = qobject_cast<const QCheckBox*>(Button()))
+            state.checkStateMixed = box->checkState() == Qt::PartiallyChecked;
         return state;
     }
 
+    // A button that opens its menu at once has no other action, nor the focus.
     QStringList actionNames() const override {
-        const QString own = Button()->isCheckable() ? toggleAction() : pressAction();
-        return QStringList(own) + QAccessibleWidget::actionNames();
+        if (!widget()->isEnabled()) return {};
+        QStringList names;
+        if (Menu() != nullptr) {
+            names.append(showMenuAction());
+            if (Tool()->popupMode() == QToolButton::InstantPopup) return names;
+        }
+        names.append(Button()->isCheckable() ? toggleAction() : pressAction());
+        return names + QAccessibleWidget::actionNames();
     }
 
     void doAction(const QString& action) override {
-        if (!widget()->isEnabled()) return;
-        if (action == pressAction() && !Button()->isCheckable()) {
+        if (!AcceptsAction(*widget())) return;
+        if (action == showMenuAction() && Menu() != nullptr) {
+            PressAfterReply(*widget(), [tool = Tool()] { tool->showMenu(); });
+        } else if (action == pressAction() && !Button()->isCheckable()) {
             PressAfterReply(*widget(), [button = Button()] { button->click(); });
         } else if (action == toggleAction() && Button()->isCheckable()) {
             Button()->toggle();
@@ -76,6 +105,9 @@ class ProgramButton : public QAccessibleWidget {
 
   private:
     QAbstractButton* Button() const { return static_cast<QAbstractButton*>(widget()); }
+    QToolButton* Tool() const { return qobject_cast<QToolButton*>(widget()); }
+    // The menu of a tool button that has one (the calendar's month).
+    QMenu* Menu() const { return Tool() != nullptr ? Tool()->menu() : nullptr; }
 };
 
 // A panel is a pane, or a button once it has an action. What it shows is what it says: its
@@ -109,6 +141,7 @@ class CaptionNamedPanel : public QAccessibleWidget {
     }
 
     void doAction(const QString& action) override {
+        if (!AcceptsAction(*widget())) return;
         if (action == pressAction() && Pressable()) {
             PressAfterReply(*widget(), [panel = ThePanel()] { panel->Press(); });
         } else {
@@ -142,6 +175,7 @@ class LinkInterface : public QAccessibleWidget {
     }
 
     void doAction(const QString& action) override {
+        if (!AcceptsAction(*widget())) return;
         if (action == pressAction()) {
             PressAfterReply(*widget(),
                             [link = static_cast<LinkLabel*>(widget())] { link->Press(); });
@@ -160,13 +194,12 @@ QAccessibleInterface* NamedControls(const QString& className, QObject* object) {
     if (auto* link = qobject_cast<LinkLabel*>(object)) return new LinkInterface(link);
     if (auto* grid = qobject_cast<DrawGrid*>(object)) return NewAccessibleDrawGrid(*grid);
     if (auto* list = qobject_cast<CheckListBox*>(object)) return NewAccessibleCheckListBox(*list);
-    // Qt's own interface presses a tool button inside the call; a tool button with a menu (the
-    // calendar's month) keeps it for its menu role, and a push button with a caption too, as
-    // it presses after replying.
-    auto* tool = qobject_cast<QToolButton*>(object);
-    if (tool != nullptr && tool->menu() == nullptr) return new ProgramButton(tool);
-    auto* push = qobject_cast<QPushButton*>(object);
-    if (push != nullptr && push->text().isEmpty()) return new ProgramButton(push);
+    if (auto* bar = qobject_cast<QMenuBar*>(object)) return NewAccessibleMenuBar(*bar);
+    if (auto* menu = qobject_cast<QMenu*>(object)) return NewAccessibleMenu(*menu);
+    if (qobject_cast<QToolButton*>(object) != nullptr ||
+        qobject_cast<QPushButton*>(object) != nullptr ||
+        qobject_cast<QCheckBox*>(object) != nullptr)
+        return new ProgramButton(static_cast<QAbstractButton*>(object));
     return nullptr;
 }
 

@@ -2,6 +2,8 @@
 
 #include <QAbstractScrollArea>
 
+#include "platform/qt/ModalHold.h"
+
 namespace platform {
 
 AccessibleViewItem::AccessibleViewItem(QAbstractScrollArea& view, int row, int column)
@@ -67,6 +69,10 @@ QAccessibleInterface* AccessibleViewTable::cellAt(int row, int column) const {
     AccessibleViewItem* item = NewItem(row, column);
     items_.emplace(std::pair(row, column), QAccessible::registerAccessibleInterface(item));
     return item;
+}
+
+void AccessibleViewTable::doAction(const QString& action) {
+    if (AcceptsAction(*widget())) QAccessibleWidget::doAction(action);
 }
 
 void AccessibleViewTable::DropItems() {

@@ -90,6 +90,9 @@ class AccessibleViewTable : public QAccessibleWidget, public QAccessibleTableInt
 
     QAccessibleInterface* cellAt(int row, int column) const override;
 
+    // The view's own actions (taking the focus) act only when a click on the view could.
+    void doAction(const QString& action) override;
+
   protected:
     // A new interface for the item at a place within the table.
     virtual AccessibleViewItem* NewItem(int row, int column) const = 0;

@@ -4,6 +4,7 @@
 
 #include "platform/qt/AccessibleItems.h"
 #include "platform/qt/CheckListBox.h"
+#include "platform/qt/ModalHold.h"
 
 namespace platform {
 namespace {
@@ -35,7 +36,7 @@ class AccessibleCheckListItem : public AccessibleViewItem {
         return {};
     }
     void doAction(const QString& action) override {
-        if (!isValid() || !List()->isEnabled()) return;
+        if (!isValid() || !AcceptsAction(*List())) return;
         if (action == toggleAction()) {
             List()->SetChecked(rowIndex(), !List()->IsChecked(rowIndex()));
         } else if (action == setFocusAction()) {
@@ -90,12 +91,12 @@ class AccessibleCheckListBox : public AccessibleViewTable {
     }
     // Selecting an item makes it the current one, as the arrow keys do; it ticks nothing.
     bool selectRow(int row) override {
-        if (!IsItem(List(), row) || !List().isEnabled()) return false;
+        if (!IsItem(List(), row) || !AcceptsAction(List())) return false;
         List().setCurrentRow(row);
         return true;
     }
     bool unselectRow(int row) override {
-        if (!IsItem(List(), row) || !List().isEnabled()) return false;
+        if (!IsItem(List(), row) || !AcceptsAction(List())) return false;
         List().item(row)->setSelected(false);
         return true;
     }

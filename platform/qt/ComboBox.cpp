@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "platform/qt/Cp1250Filter.h"
+#include "platform/qt/ModalHold.h"
 
 namespace platform {
 
@@ -37,7 +38,10 @@ void ComboBox::wheelEvent(QWheelEvent* event) {
     QComboBox::wheelEvent(event);
 }
 
+// The accessibility interface opens the list through here: in a window that a modal window
+// holds, the list stays shut, as it does for a click there.
 void ComboBox::showPopup() {
+    if (IsHeldByModal(*this)) return;
     const QScopedValueRollback opening(opening_, true);
     QComboBox::showPopup();
 }

@@ -2,6 +2,7 @@
 
 #include "platform/qt/AccessibleItems.h"
 #include "platform/qt/DrawGrid.h"
+#include "platform/qt/ModalHold.h"
 #include "platform/qt/Pressable.h"
 
 namespace platform {
@@ -54,7 +55,7 @@ class AccessibleGridCell : public AccessibleViewItem {
                 QAccessibleActionInterface::setFocusAction()};
     }
     void doAction(const QString& action) override {
-        if (!isValid() || !Grid()->isEnabled()) return;
+        if (!isValid() || !AcceptsAction(*Grid())) return;
         if (action == QAccessibleActionInterface::toggleAction()) {
             Grid()->ChooseRow(rowIndex());
         } else if (action == QAccessibleActionInterface::pressAction()) {
@@ -113,7 +114,7 @@ class AccessibleDrawGrid : public AccessibleViewTable {
         return HasSelectedRow(Grid()) && row == Grid().Row();
     }
     bool selectRow(int row) override {
-        if (!IsCell(Grid(), row, 0) || !Grid().isEnabled()) return false;
+        if (!IsCell(Grid(), row, 0) || !AcceptsAction(Grid())) return false;
         Grid().ChooseRow(row);
         return true;
     }

@@ -5,6 +5,7 @@
 #include <QScopedValueRollback>
 
 #include "platform/qt/FocusedItem.h"
+#include "platform/qt/ModalHold.h"
 
 namespace platform {
 
@@ -41,9 +42,17 @@ void ListBox::SetItemIndex(int index) {
 }
 
 // Selecting another item through the accessibility interface first clears the selection, then
-// selects; only the change that leaves an item selected is the user's choice.
-void ListBox::SelectionChanged() {
-    if (!quiet_ && ItemIndex() >= 0) emit click();
+// selects; only the change that leaves an item selected is the user's choice. A list a modal
+// window holds keeps its selection, as it does under the mouse and the keys.
+void ListBox::SelectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
+    if (quiet_) return;
+    if (IsHeldByModal(*this)) {
+        const QScopedValueRollback quiet(quiet_, true);
+        selectionModel()->select(selected, QItemSelectionModel::Deselect);
+        selectionModel()->select(deselected, QItemSelectionModel::Select);
+        return;
+    }
+    if (ItemIndex() >= 0) emit click();
 }
 
 void ListBox::keyPressEvent(QKeyEvent* event) {

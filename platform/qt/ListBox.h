@@ -12,7 +12,8 @@ namespace platform {
 // changes nothing. The program's ClearItems, AddItem and SetItemIndex emit nothing; every
 // other change that selects an item emits `click()` once (the keyboard, the accessibility
 // interface), and so does a click on an item, whether or not it changes the selection. Every
-// mouse press emits `mouseDown()` once the selection has followed it, before that click.
+// mouse press emits `mouseDown()` once the selection has followed it, before that click. A list
+// a modal window holds keeps its selection.
 class ListBox : public QListWidget, public ListControl {
     Q_OBJECT
   public:
@@ -34,7 +35,7 @@ class ListBox : public QListWidget, public ListControl {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
-    void SelectionChanged();
+    void SelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
 
     // Set while the program or a mouse press changes the selection: the one emits nothing,
     // the other's click follows the release.

@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 
+#include "platform/qt/ModalHold.h"
 #include "platform/qt/QtDate.h"
 
 namespace platform {
@@ -44,12 +45,13 @@ void MonthCalendar::PageChanged(int year, int month) {
 
 // A click, the keyboard and the program select the date's cell after setting the date, so
 // that cell holds the date already. A cell selected otherwise (the accessibility interface's
-// "Toggle" or its selection, which add to the selection) is chosen as a click on it; whatever
-// else changes the selection, the date's cell stays the one selected.
+// "Toggle" or its selection, which add to the selection) is chosen as a click on it, unless a
+// modal window holds the calendar; whatever else changes the selection, the date's cell stays
+// the one selected.
 void MonthCalendar::DaySelectionChanged(const QItemSelection& added) {
     const QModelIndexList cells = added.indexes();
     const QDate day = cells.size() == 1 ? DayOf(cells.front()) : QDate();
-    if (day.isValid() && day != selectedDate()) {
+    if (day.isValid() && day != selectedDate() && !IsHeldByModal(*this)) {
         setSelectedDate(day);
         emit clicked(day);
         return;

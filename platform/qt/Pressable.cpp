@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <utility>
 
+#include "platform/qt/ModalHold.h"
+
 namespace platform {
 
 bool IsPressKey(const QKeyEvent& event) {
@@ -27,12 +29,13 @@ void PaintFocusFrame(QWidget& control, int inset) {
 }
 
 void PressAfterReply(QWidget& control, std::function<void()> press) {
-    if (!control.isEnabled()) return;
-    // The control is the call's context: a control deleted meanwhile takes the call with it.
+    if (!AcceptsAction(control)) return;
+    // The control is the call's context: a control deleted meanwhile takes the call with it. A
+    // dialog may have opened meanwhile, so the press asks again.
     QMetaObject::invokeMethod(
         &control,
         [&control, press = std::move(press)] {
-            if (control.isEnabled()) press();
+            if (AcceptsAction(control)) press();
         },
         Qt::QueuedConnection);
 }

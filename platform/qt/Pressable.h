@@ -18,7 +18,8 @@ void PaintFocusFrame(QWidget& control, int inset);
 // Runs a press asked for through the accessibility interface once the call has returned, as
 // Qt's own push buttons do: a press that opens a modal window would otherwise hold the
 // assistive technology's call, and the screen reader with it, until that window closed.
-// Nothing runs for a control that is disabled when asked or by then, or that is gone by then.
+// Nothing runs for a control that is disabled or held by a modal window when asked or by then,
+// or that is gone by then.
 void PressAfterReply(QWidget& control, std::function<void()> press);
 
 }  // namespace platform

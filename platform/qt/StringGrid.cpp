@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "platform/qt/FocusedItem.h"
+#include "platform/qt/ModalHold.h"
 
 namespace platform {
 
@@ -124,12 +125,19 @@ void StringGrid::keyPressEvent(QKeyEvent* event) {
 }
 
 // Selecting another cell through the accessibility interface first clears the selection, then
-// selects; only the change that leaves a cell selected is the user's choice.
-void StringGrid::SelectionChanged() {
+// selects; only the change that leaves a cell selected is the user's choice. A grid a modal
+// window holds keeps its selection, as it does under the mouse and the keys.
+void StringGrid::SelectionChanged(const QItemSelection& selected,
+                                  const QItemSelection& deselected) {
     if (quiet_) return;
-    const QModelIndexList selected = selectionModel()->selectedIndexes();
-    if (!selected.isEmpty())
-        emit selectCell(selected.first().column(), selected.first().row() + fixedRows_);
+    if (IsHeldByModal(*this)) {
+        const QScopedValueRollback quiet(quiet_, true);
+        selectionModel()->select(selected, QItemSelectionModel::Deselect);
+        selectionModel()->select(deselected, QItemSelectionModel::Select);
+        return;
+    }
+    const QModelIndexList cells = selectionModel()->selectedIndexes();
+    if (!cells.isEmpty()) emit selectCell(cells.first().column(), cells.first().row() + fixedRows_);
 }
 
 }  // namespace platform

@@ -10,7 +10,7 @@ namespace platform {
 // like one, stays in view and cannot be selected. The user's selection of a cell, by mouse,
 // keyboard or the accessibility interface, emits `selectCell()` once with those coordinates, as
 // does every press on a cell; a press outside the cells changes nothing. The program's changes
-// through these members emit nothing.
+// through these members emit nothing. A grid a modal window holds keeps its selection.
 // The arrow keys move between the cells; from a cell the focus frame is on but nothing selects
 // (the first one, when the grid takes the focus), the first arrow key selects that cell, as
 // Space does. Tab and Shift+Tab leave the grid.
@@ -43,7 +43,7 @@ class StringGrid : public QTableWidget {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
-    void SelectionChanged();
+    void SelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
     QString HeaderText(int col) const;
     // Gives every column a header item, so that no column shows a number in its place.
     void FillHeader();

@@ -286,7 +286,7 @@ TEST_F(StudentDataTest, TheClassIsChosenThroughTheAccessibilityInterfaceOnlyFrom
     QAccessibleInterface* fourth = menu->child(3);
     ASSERT_NE(nullptr, fourth);
     EXPECT_EQ("IV", fourth->text(QAccessible::Name).toStdString());
-    fourth->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    accessible_actions::Press(*fourth);
     EXPECT_EQ("IV", ui().editClass->Text());
     ui().btnOK->click();
     EXPECT_EQ(4, document.Student.Class);

@@ -78,6 +78,10 @@ void Press(QWidget& control) {
     }
 }
 
+void Press(QAccessibleInterface& item) {
+    DoPress(&item, item.text(QAccessible::Name).toStdString());
+}
+
 void PressItem(QWidget& view, int row, int column) {
     DoPress(Item(view, row, column), view.objectName().toStdString());
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QAccessibleInterface;
 class QWidget;
 
 // What a screen reader or a voice-control tool does to a widget, through the accessibility
@@ -15,6 +16,9 @@ void Toggle(QWidget& control);
 // any window: a window shown during the call fails the test (a modal one is handled by a
 // surrounding testing_support::ExpectModal, which then sees it opened after the reply).
 void Press(QWidget& control);
+// The "Press" action of an interface that stands for no widget of its own (a menu item), as
+// `Press` gives a control's.
+void Press(QAccessibleInterface& item);
 // The "Press" action of one item of a grid, as `Press` gives a control's.
 void PressItem(QWidget& view, int row, int column = 0);
 // The "Toggle" action of one item of a list or grid: it selects the item, or unselects it, or
