@@ -2,6 +2,9 @@
 
 #include <QAbstractItemView>
 #include <QKeyEvent>
+#include <QScopedValueRollback>
+
+#include "platform/qt/ModalHold.h"
 
 namespace platform {
 
@@ -21,6 +24,15 @@ bool SelectFocusedItem(QAbstractItemView& view, const QKeyEvent& event) {
     const QModelIndex focused = view.currentIndex();
     if (selection == nullptr || selection->hasSelection() || !focused.isValid()) return false;
     selection->select(focused, QItemSelectionModel::ClearAndSelect);
+    return true;
+}
+
+bool UndoSelectionWhileHeld(QAbstractItemView& view, const QItemSelection& selected,
+                            const QItemSelection& deselected, bool& quiet) {
+    if (!IsHeldByModal(view)) return false;
+    const QScopedValueRollback quieted(quiet, true);
+    view.selectionModel()->select(selected, QItemSelectionModel::Deselect);
+    view.selectionModel()->select(deselected, QItemSelectionModel::Select);
     return true;
 }
 

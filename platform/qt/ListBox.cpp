@@ -5,7 +5,6 @@
 #include <QScopedValueRollback>
 
 #include "platform/qt/FocusedItem.h"
-#include "platform/qt/ModalHold.h"
 
 namespace platform {
 
@@ -45,13 +44,7 @@ void ListBox::SetItemIndex(int index) {
 // selects; only the change that leaves an item selected is the user's choice. A list a modal
 // window holds keeps its selection, as it does under the mouse and the keys.
 void ListBox::SelectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
-    if (quiet_) return;
-    if (IsHeldByModal(*this)) {
-        const QScopedValueRollback quiet(quiet_, true);
-        selectionModel()->select(selected, QItemSelectionModel::Deselect);
-        selectionModel()->select(deselected, QItemSelectionModel::Select);
-        return;
-    }
+    if (quiet_ || UndoSelectionWhileHeld(*this, selected, deselected, quiet_)) return;
     if (ItemIndex() >= 0) emit click();
 }
 

@@ -7,7 +7,6 @@
 #include <algorithm>
 
 #include "platform/qt/FocusedItem.h"
-#include "platform/qt/ModalHold.h"
 
 namespace platform {
 
@@ -129,13 +128,7 @@ void StringGrid::keyPressEvent(QKeyEvent* event) {
 // window holds keeps its selection, as it does under the mouse and the keys.
 void StringGrid::SelectionChanged(const QItemSelection& selected,
                                   const QItemSelection& deselected) {
-    if (quiet_) return;
-    if (IsHeldByModal(*this)) {
-        const QScopedValueRollback quiet(quiet_, true);
-        selectionModel()->select(selected, QItemSelectionModel::Deselect);
-        selectionModel()->select(deselected, QItemSelectionModel::Select);
-        return;
-    }
+    if (quiet_ || UndoSelectionWhileHeld(*this, selected, deselected, quiet_)) return;
     const QModelIndexList cells = selectionModel()->selectedIndexes();
     if (!cells.isEmpty()) emit selectCell(cells.first().column(), cells.first().row() + fixedRows_);
 }

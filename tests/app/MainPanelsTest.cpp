@@ -45,18 +45,30 @@ void ExpectWholeOrElided(const QLabel& label, const QWidget& bar, int barRight,
     EXPECT_EQ(barRight, RightEdge(bar)) << bar.objectName().toStdString();
 }
 
+// The number labels of the averages, each with its bar and the bar's right end as laid out.
+struct AverageRow {
+    QLabel* label;
+    QWidget* bar;
+    int barRight;
+};
+
+std::vector<AverageRow> AverageRows(Ui::TMainForm& ui) {
+    std::vector<AverageRow> rows;
+    for (const auto& [label, bar] :
+         {std::pair<QLabel*, QWidget*>{ui.lblSubjectAverage, ui.SubAvBar},
+          {ui.lblGeneralAverage, ui.GenAvBar},
+          {ui.lblAllSubjectsAverage, ui.AllSubAvBar},
+          {ui.lblFinalMarksAverage, ui.FinalMarksAvBar}})
+        rows.push_back({label, bar, RightEdge(*bar)});
+    return rows;
+}
+
 }  // namespace
 
 TEST_F(MainWindowTest, AnAverageLabelShowsItsWholeNumberOrElidesIt) {
     TMainForm& form = Open();
     form.show();
-    const std::vector<std::pair<QLabel*, QWidget*>> rows = {
-        {ui().lblSubjectAverage, ui().SubAvBar},
-        {ui().lblGeneralAverage, ui().GenAvBar},
-        {ui().lblAllSubjectsAverage, ui().AllSubAvBar},
-        {ui().lblFinalMarksAverage, ui().FinalMarksAvBar}};
-    std::vector<int> barRights;
-    for (const auto& [label, bar] : rows) barRights.push_back(RightEdge(*bar));
+    const std::vector<AverageRow> rows = AverageRows(ui());
 
     AddSubject(form.DataFile, "A", {12}, 1, 12);  // one "5", final mark "5"
     const std::pair<double, const char*> averages[] = {
@@ -66,8 +78,8 @@ TEST_F(MainWindowTest, AnAverageLabelShowsItsWholeNumberOrElidesIt) {
     for (const auto& [value, number] : averages) {
         form.DataFile.Settings.MarksValues[12] = value;
         form.RefreshSubjectsList();
-        for (std::size_t i = 0; i < rows.size(); ++i)
-            ExpectWholeOrElided(*rows[i].first, *rows[i].second, barRights[i], number);
+        for (const AverageRow& row : rows)
+            ExpectWholeOrElided(*row.label, *row.bar, row.barRight, number);
     }
     // An ordinary average stands where the layout has it.
     EXPECT_EQ("4,5", ui().lblGeneralAverage->text().toStdString());
@@ -80,13 +92,7 @@ TEST_F(MainWindowTest, AnAverageLabelShowsItsWholeNumberOrElidesIt) {
 TEST_F(MainWindowTest, AnAverageLabelTakesTheRoomItsRowHasForTheWholeNumber) {
     TMainForm& form = Open();
     form.show();
-    const std::vector<std::pair<QLabel*, QWidget*>> rows = {
-        {ui().lblSubjectAverage, ui().SubAvBar},
-        {ui().lblGeneralAverage, ui().GenAvBar},
-        {ui().lblAllSubjectsAverage, ui().AllSubAvBar},
-        {ui().lblFinalMarksAverage, ui().FinalMarksAvBar}};
-    std::vector<int> barRights;
-    for (const auto& [label, bar] : rows) barRights.push_back(RightEdge(*bar));
+    const std::vector<AverageRow> rows = AverageRows(ui());
 
     AddSubject(form.DataFile, "A", {12}, 1, 12);  // one "5", final mark "5"
     const std::pair<double, const char*> averages[] = {{99999999999.999, "99999999999,999"},
@@ -94,16 +100,10 @@ TEST_F(MainWindowTest, AnAverageLabelTakesTheRoomItsRowHasForTheWholeNumber) {
     for (const auto& [value, number] : averages) {
         form.DataFile.Settings.MarksValues[12] = value;
         form.RefreshSubjectsList();
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            const QLabel& label = *rows[i].first;
-            const QWidget& bar = *rows[i].second;
-            const std::string name = label.objectName().toStdString();
-            EXPECT_EQ(number, label.text().toStdString()) << name;
-            EXPECT_LE(label.fontMetrics().horizontalAdvance(label.text()),
-                      label.contentsRect().width())
-                << name;
-            EXPECT_LE(RightEdge(label), bar.x()) << name;
-            EXPECT_EQ(barRights[i], RightEdge(bar)) << name;
+        for (const AverageRow& row : rows) {
+            EXPECT_EQ(number, row.label->text().toStdString())
+                << row.label->objectName().toStdString();
+            ExpectWholeOrElided(*row.label, *row.bar, row.barRight, number);
         }
     }
 }
