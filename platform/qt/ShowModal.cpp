@@ -1,7 +1,9 @@
 #include "platform/qt/ShowModal.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QFocusEvent>
 
 namespace platform {
 namespace {
@@ -16,8 +18,17 @@ class FocusFirstFieldOnShow : public QObject {
   public:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::ShowToParent) {
-            if (QWidget* first = FirstField(*static_cast<QWidget*>(watched)))
-                first->setFocus(Qt::TabFocusReason);
+            if (QWidget* first = FirstField(*static_cast<QWidget*>(watched))) {
+                // A field that has the focus already (a late word of the window system that
+                // the hidden dialog was active gave it back) is told nothing by Qt, nor by the
+                // dialog, which tells the one it opens on only when it has no focus.
+                if (first->hasFocus()) {
+                    QFocusEvent tabbed(QEvent::FocusIn, Qt::TabFocusReason);
+                    QCoreApplication::sendEvent(first, &tabbed);
+                } else {
+                    first->setFocus(Qt::TabFocusReason);
+                }
+            }
         }
         return false;
     }

@@ -91,5 +91,28 @@ TEST(ShowModal, OpensADialogShownAgainOnItsFirstFieldAsFilled) {
     }
 }
 
+// Shown again while its first field has the focus still, a word of the window system that came
+// late having given it back, the dialog still opens on that field as if tabbed to.
+TEST(ShowModal, OpensOnTheFirstFieldSelectedThoughItKeptTheFocus) {
+    FillingDialog dialog;
+    dialog.adding = false;
+    dialog.show();
+    dialog.hide();
+    // A late word of the window system that the hidden dialog, closed by its button, is active
+    // hands the focus on from the button to the first field.
+    QApplication::setActiveWindow(nullptr);
+    dialog.ok->setFocus();
+    QApplication::setActiveWindow(&dialog);
+    ASSERT_TRUE(dialog.subject->hasFocus());
+    testing_support::ExpectModalWindow(
+        [&] { ShowModal(dialog); }, [&](QWidget& window) { return &window == &dialog; },
+        [&](QWidget&) {
+            EXPECT_EQ(dialog.subject, QApplication::focusWidget());
+            EXPECT_EQ("Ala", dialog.subject->selectedText().toStdString());
+            dialog.reject();
+        },
+        "the dialog");
+}
+
 }  // namespace
 }  // namespace platform
