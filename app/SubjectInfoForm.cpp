@@ -37,8 +37,8 @@ void TSubjectInfoForm::ClearFields() {
     ui->lblFinalMark->clear();
     ui->lblAverage->clear();
     ui->panelSubjectStatus->SetCaption("");
-    ui->edMarks->clear();
-    ui->edTeacher->clear();
+    ui->edMarks->SetText("");
+    ui->edTeacher->SetText("");
     ui->memoDescription->SetText("");
     ui->imgMenace->hide();
     ui->lblMenace->hide();

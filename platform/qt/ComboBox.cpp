@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScopedValueRollback>
+#include <QStandardItemModel>
 #include <limits>
 
 #include "platform/qt/Cp1250Filter.h"
@@ -79,7 +80,7 @@ void ComboBox::childEvent(QChildEvent* event) {
     if (event->polished() && edit != nullptr && event->child() == edit &&
         edit->validator() == nullptr) {
         edit->setValidator(new Cp1250Filter(
-            [this](const QString& text) { return quiet_ || IsSelectedItem(text); }, edit));
+            [this](const QString& text) { return quiet_ || IsSelectedItem(text); }, *edit));
         edit->setCompleter(nullptr);
         edit->setMaxLength(std::numeric_limits<int>::max());
         disconnect(edit, &QLineEdit::editingFinished, this, nullptr);
@@ -96,6 +97,9 @@ void ComboBox::AddItem(const std::string& text) {
     const int index = currentIndex();
     const QString editText = currentText();
     addItem(QString::fromStdString(text));
+    // An item's text is the program's: no key renames it, nor does the accessibility interface.
+    if (auto* items = qobject_cast<QStandardItemModel*>(model()))
+        items->item(count() - 1)->setEditable(false);
     // QComboBox selects the first item added to an empty box; the windows expect no selection.
     if (index < 0 && currentIndex() >= 0) {
         setCurrentIndex(-1);
@@ -123,10 +127,11 @@ bool ComboBox::IsSelectedItem(const QString& text) const {
 }
 
 // The box puts an item's text into the edit when the item is selected, by the program (quiet)
-// or by the user's pick (which emits through `activated`); any other text is the user's.
+// or by the user's pick (which emits through `activated`); any other text is the user's, unless
+// the box did not take it and its filter gave the text back.
 void ComboBox::EditTextChanged(const QString& text) {
     QLineEdit* edit = lineEdit();
-    if (quiet_ || edit == nullptr) return;
+    if (quiet_ || edit == nullptr || !TakesOutsideChange(*edit)) return;
     if (currentIndex() >= 0) {
         if (IsSelectedItem(text)) return;
         const QScopedValueRollback quiet(quiet_, true);

@@ -1,8 +1,10 @@
 #include "platform/qt/Cp1250Filter.h"
 
+#include <QLineEdit>
 #include <algorithm>
 
 #include "platform/Cp1250.h"
+#include "platform/qt/ModalHold.h"
 
 namespace platform {
 
@@ -76,7 +78,18 @@ QString KeepStorable(const QString& text) {
     return kept;
 }
 
+Cp1250Filter::Cp1250Filter(std::function<bool(const QString& text)> programSets, QLineEdit& field)
+    : QValidator(&field),
+      programSets_(std::move(programSets)),
+      field_(field),
+      held_(field.text()) {}
+
 QValidator::State Cp1250Filter::validate(QString& input, int& pos) const {
+    if (!programSets_(input) && !TakesOutsideChange(field_, field_.isReadOnly())) {
+        input = held_;
+        pos = static_cast<int>(input.size());
+        return Acceptable;
+    }
     const QString before = KeepStorable(input.left(pos));
     const QString after = KeepStorable(input.mid(pos));
     if (before.size() + after.size() != input.size()) {

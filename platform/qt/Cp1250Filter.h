@@ -4,6 +4,8 @@
 #include <QValidator>
 #include <functional>
 
+class QLineEdit;
+
 namespace platform {
 
 // Whether a document's text can hold the character: code page 1250 holds it, and it is no
@@ -29,15 +31,17 @@ TextDifference DifferenceOf(const QString& before, const QString& after);
 // space, as the field shows it, so the field stores one line; the breaks of the text already there
 // stay. A change that would make the text longer than kLongestText keeps only what fits of what it
 // put in; the text already there is never cut. A text for which the owner's `programSets` is true
-// is the program's own and is taken whole.
+// is the program's own and is taken whole. Any other change of a field that does not take one
+// (read-only, or held by a modal window) gives the text back as it was, since QLineEdit's own
+// setter, which the accessibility interface uses, keeps a text the filter finds invalid.
 class Cp1250Filter : public QValidator {
   public:
-    Cp1250Filter(std::function<bool(const QString& text)> programSets, QObject* parent)
-        : QValidator(parent), programSets_(std::move(programSets)) {}
+    Cp1250Filter(std::function<bool(const QString& text)> programSets, QLineEdit& field);
     State validate(QString& input, int& pos) const override;
 
   private:
     std::function<bool(const QString& text)> programSets_;
+    const QLineEdit& field_;
     // The text last let through, what the next change is measured against.
     mutable QString held_;
 };

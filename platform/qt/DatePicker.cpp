@@ -13,6 +13,7 @@
 
 #include "platform/Dates.h"
 #include "platform/TypedDate.h"
+#include "platform/qt/ModalHold.h"
 #include "platform/qt/MonthCalendar.h"
 #include "platform/qt/QtDate.h"
 
@@ -149,8 +150,10 @@ void DatePicker::SetDate(TDateTime date) {
 }
 
 // Qt reads its text into the date wherever the text changes: only a date shown as the picker
-// shows dates is one.
+// shows dates is one, and in a picker a modal window holds, only the date it shows.
 QValidator::State DatePicker::validate(QString& text, int& pos) const {
+    if (!TakesOutsideChange(*this) && text != QString::fromStdString(FormatDate(Date())))
+        return QValidator::Invalid;
     TDateTime date = 0;
     if (!WholeDate(text, date) || QString::fromStdString(FormatDate(date)) != text)
         return QValidator::Invalid;
@@ -158,10 +161,11 @@ QValidator::State DatePicker::validate(QString& text, int& pos) const {
 }
 
 // A text put in otherwise than by the keys (through the accessibility interface, or dropped)
-// is the date when it is a whole one as typed, and is not left on screen otherwise.
+// is the date when it is a whole one as typed and a modal window does not hold the picker, and
+// is not left on screen otherwise.
 void DatePicker::TextChanged() {
     TDateTime typed = 0;
-    if (WholeDate(lineEdit()->text(), typed)) {
+    if (TakesOutsideChange(*this) && WholeDate(lineEdit()->text(), typed)) {
         TakeDate(typed);
     } else {
         ShowDate();
@@ -217,8 +221,15 @@ void DatePicker::keyPressEvent(QKeyEvent* event) {
 }
 
 // An input method or an on-screen keyboard types its text as the keys do; Qt would hand it to
-// its editor straight.
+// its editor straight. Qt's accessibility interface sets a spin box's value as its property
+// "value", which a date edit lacks: set, it would read back as a value the picker does not have.
 bool DatePicker::event(QEvent* event) {
+    if (event->type() == QEvent::DynamicPropertyChange &&
+        static_cast<QDynamicPropertyChangeEvent&>(*event).propertyName() == "value" &&
+        property("value").isValid()) {
+        setProperty("value", QVariant());
+        return true;
+    }
     if (event->type() == QEvent::InputMethod) {
         auto& input = static_cast<QInputMethodEvent&>(*event);
         if (input.preeditString().isEmpty() && !input.commitString().isEmpty()) {

@@ -24,8 +24,9 @@ namespace platform {
 //
 // An input method's text goes where the cursor is, as the keys type it. A pasted text is taken
 // when it is one whole date, or leaves one where the cursor is; a text put in otherwise (through
-// the accessibility interface) when it is a whole date as typed. Anything else is refused and
-// the date stays.
+// the accessibility interface) when it is a whole date as typed, unless a modal window holds the
+// picker. Anything else is refused and the date stays. The accessibility interface's value, which
+// Qt gives a date edit without one, stays empty.
 //
 // The pop-up calendar (its arrow, F4 or Alt+Down) is the program's month calendar, which takes
 // no typed date. Moving in it moves only the pop-up; the day picked there, with a click, Enter or

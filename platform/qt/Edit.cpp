@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "platform/qt/Cp1250Filter.h"
+#include "platform/qt/ModalHold.h"
 #include "platform/qt/QtColor.h"
 
 namespace platform {
@@ -36,7 +37,7 @@ bool OpensDropDown(const QKeyEvent& event) {
 }  // namespace
 
 Edit::Edit(QWidget* parent) : QLineEdit(parent) {
-    setValidator(new Cp1250Filter([this](const QString&) { return programmatic_; }, this));
+    setValidator(new Cp1250Filter([this](const QString&) { return programmatic_; }, *this));
     // QLineEdit's default cuts a text at 32767 characters; the document's texts may be longer.
     setMaxLength(std::numeric_limits<int>::max());
     connect(this, &QLineEdit::textChanged, this, &Edit::TextChanged);
@@ -44,24 +45,17 @@ Edit::Edit(QWidget* parent) : QLineEdit(parent) {
 
 void Edit::SetChosenFromMenu(bool chosen) {
     chosenFromMenu_ = chosen;
-    chosenText_ = text();
     if (chosen) setReadOnly(true);
 }
 
 void Edit::SetText(const std::string& text) {
     const QScopedValueRollback quiet(programmatic_, true);
     setText(QString::fromStdString(text));
-    chosenText_ = this->text();
 }
 
+// A text the edit did not take was given back by its filter.
 void Edit::TextChanged() {
-    if (programmatic_) return;
-    if (chosenFromMenu_) {
-        const QScopedValueRollback quiet(programmatic_, true);
-        setText(chosenText_);
-        return;
-    }
-    emit changed();
+    if (!programmatic_ && TakesOutsideChange(*this, isReadOnly())) emit changed();
 }
 
 void Edit::SetColor(TColor color) {

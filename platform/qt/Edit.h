@@ -19,8 +19,9 @@ namespace platform {
 // program set stay as they were.
 // An edit chosen from a menu is read-only and shows what the window chose in a menu it opens
 // on `dropDown()`: a click, Space, Enter, Alt+Down or F4, as a drop-down list opens. Its text
-// changes only through SetText: text set through the accessibility interface is put back at
-// once, as typing is refused, and emits no `changed()`.
+// changes only through SetText. A text set through the accessibility interface into an edit that
+// is read-only, or held by a modal window, is put back at once, as typing is refused there, and
+// emits no `changed()`.
 class Edit : public QLineEdit, public TextControl {
     Q_OBJECT
     Q_PROPERTY(bool chosenFromMenu READ ChosenFromMenu WRITE SetChosenFromMenu)
@@ -55,8 +56,6 @@ class Edit : public QLineEdit, public TextControl {
 
     bool programmatic_ = false;
     bool chosenFromMenu_ = false;
-    // The text the program last set, what an edit chosen from a menu keeps.
-    QString chosenText_;
 };
 
 }  // namespace platform

@@ -6,9 +6,11 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <algorithm>
+#include <utility>
 
 #include "platform/Cp1250.h"
 #include "platform/qt/Cp1250Filter.h"
+#include "platform/qt/ModalHold.h"
 
 namespace platform {
 namespace {
@@ -79,6 +81,8 @@ void Memo::insertFromMimeData(const QMimeData* source) {
 // The ranges of the notices up to the next textChanged are joined; a notice that changed no
 // character (a format change) is no change.
 void Memo::ContentsChange(int position, int, int added) {
+    if (!programmatic_ && changeFrom_ < 0 && !refused_ && !TakesOutsideChange(*this, isReadOnly()))
+        refused_ = Before{breaks_.Text(), StoredText(breaks_.Text())};
     lastChange_ = breaks_.Follow(position, added);
     const auto [at, removed, put, undone] = lastChange_;
     if (programmatic_ || (removed == 0 && put == 0)) return;
@@ -99,7 +103,9 @@ void Memo::ContentsChange(int position, int, int added) {
     changeRemoved_ = changeRemoved_ || removed > 0;
 }
 
-// What an undo brings back the memo held before, so it is not filtered again.
+// What an undo brings back the memo held before, so it is not filtered again. A read-only memo
+// takes a text set whole (the layout's, which clears the undo history), but no edit, which goes
+// into the history as typing does.
 void Memo::TextChanged() {
     const int from = changeFrom_;
     const int to = changeTo_;
@@ -109,7 +115,12 @@ void Memo::TextChanged() {
     changeFrom_ = changeTo_ = -1;
     changeRemoved_ = changeUndone_ = false;
     storedLength_ = StoredLength();
+    const std::optional<Before> refused = std::exchange(refused_, std::nullopt);
     if (programmatic_ || from < 0) return;
+    if (refused && (!TakesOutsideChange(*this) || document()->isUndoAvailable())) {
+        GiveBack(*refused);
+        return;
+    }
     const bool keptSome = undone || KeepWhatTheDocumentHolds(from, to, before);
     // A change that brought only what was dropped and took nothing changed nothing.
     if (keptSome || removed) emit changed();
@@ -185,6 +196,28 @@ bool Memo::KeepWhatTheDocumentHolds(int from, int to, int before) {
     return !kept.isEmpty();
 }
 
+// The change, the history's last step, is undone and gone from the history; what the undo took
+// beyond it, when the history had joined the change to the typing before it, is put in again as a
+// step of its own. A change outside the history is mended by setting the text whole again, as is
+// a break put in again that was not CR LF.
+void Memo::GiveBack(const Before& before) {
+    const QScopedValueRollback quiet(programmatic_, true);
+    QTextDocument& text = *document();
+    if (text.isUndoRedoEnabled() && text.isUndoAvailable()) {
+        text.undo();
+        text.clearUndoRedoStacks(QTextDocument::RedoStack);
+        const QString now = text.toRawText();
+        const auto [same, sameAtEnd] = DifferenceOf(now, before.raw);
+        if (now != before.raw) {
+            QTextCursor again(&text);
+            again.setPosition(static_cast<int>(same));
+            again.setPosition(static_cast<int>(now.size() - sameAtEnd), QTextCursor::KeepAnchor);
+            again.insertText(before.raw.mid(same, before.raw.size() - sameAtEnd - same));
+        }
+    }
+    if (Text() != before.text) SetText(before.text);
+}
+
 void Memo::SetText(const std::string& text) {
     const QScopedValueRollback quiet(programmatic_, true);
     std::vector<std::string_view> breaks;
@@ -217,12 +250,18 @@ QString Memo::PlainText() const {
     return raw;
 }
 
-// A line break inside a paragraph (Shift+Enter) is the user's, so CR LF.
 std::string Memo::Text() const {
+    return StoredText(document()->toRawText());
+}
+
+// A line break inside a paragraph (Shift+Enter) is the user's, so CR LF.
+std::string Memo::StoredText(const QString& raw) const {
     std::string text;
-    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
-        if (block != document()->begin()) text += breaks_.At(block.blockNumber() - 1);
-        text += block.text().replace(QChar::LineSeparator, QStringLiteral("\r\n")).toStdString();
+    int paragraph = 0;
+    for (const QString& line : raw.split(QChar::ParagraphSeparator)) {
+        if (paragraph > 0) text += breaks_.At(paragraph - 1);
+        ++paragraph;
+        text += QString(line).replace(QChar::LineSeparator, QStringLiteral("\r\n")).toStdString();
     }
     return text;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPlainTextEdit>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,9 @@ namespace platform {
 // accessibility interface (as on-screen keyboards and voice control set it); so is what would
 // make the stored text longer than kLongestText bytes (of a paste, what fits is kept), a line
 // break counted as the bytes it is stored as; a key that would do so changes nothing. What
-// the program sets is never cut.
+// the program sets is never cut. A memo held by a modal window takes no change but the program's,
+// and a read-only one no edit: what the accessibility interface changes is given back, out of the
+// undo history too, and emits no `changed()`.
 class Memo : public QPlainTextEdit, public TextControl {
     Q_OBJECT
   public:
@@ -48,6 +51,14 @@ class Memo : public QPlainTextEdit, public TextControl {
     void ContentsChange(int position, int removed, int added);
     void TextChanged();
     bool KeepWhatTheDocumentHolds(int from, int to, int before);
+    // The document's raw text and the memo's text before a change that it does not take.
+    struct Before {
+        QString raw;
+        std::string text;
+    };
+    void GiveBack(const Before& before);
+    // The raw text of the document as Text() gives it, with the breaks the memo holds.
+    std::string StoredText(const QString& raw) const;
     int StoredLength() const;
     int StoredBytesOf(const QTextCursor& range) const;
     QString PlainText() const;
@@ -66,6 +77,9 @@ class Memo : public QPlainTextEdit, public TextControl {
     bool changeUndone_ = false;
     // Where the document's last change altered its text.
     StoredBreaks::Change lastChange_;
+    // The text before a change that the memo does not take, from the change's first notice to
+    // its textChanged.
+    std::optional<Before> refused_;
 };
 
 }  // namespace platform

@@ -48,4 +48,8 @@ bool AcceptsAction(const QWidget& control) {
     return control.isEnabled() && !IsHeldByModal(control);
 }
 
+bool TakesOutsideChange(const QWidget& control, bool readOnly) {
+    return !readOnly && !IsHeldByModal(control);
+}
+
 }  // namespace platform

@@ -18,4 +18,10 @@ bool IsHeldByModal(const QWidget& control);
 // asked for, and again when it runs after the call has returned.
 bool AcceptsAction(const QWidget& control);
 
+// Whether the control takes a change of its text or value that the program does not make itself,
+// as the accessibility interface makes it for on-screen keyboards and voice control: only where
+// a key could make it, so not while the control is read-only nor while a modal window holds it.
+// A control that does not take the change gives its text or value back, and tells no change.
+bool TakesOutsideChange(const QWidget& control, bool readOnly = false);
+
 }  // namespace platform

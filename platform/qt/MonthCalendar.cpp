@@ -1,6 +1,8 @@
 #include "platform/qt/MonthCalendar.h"
 
 #include <QAbstractItemView>
+#include <QEvent>
+#include <QSpinBox>
 
 #include "platform/qt/ModalHold.h"
 #include "platform/qt/QtDate.h"
@@ -17,6 +19,15 @@ MonthCalendar::MonthCalendar(QWidget* parent)
     connect(this, &QCalendarWidget::currentPageChanged, this, &MonthCalendar::PageChanged);
     connect(days_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &MonthCalendar::DaySelectionChanged);
+    yearBox_ = findChild<QSpinBox*>(QStringLiteral("qt_calendar_yearedit"));
+    yearBox_->installEventFilter(this);
+}
+
+// Qt's year box keeps a year it was given while it was shut (through the accessibility
+// interface, say) until it is opened again, where Enter takes it: it opens on the year shown.
+bool MonthCalendar::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == yearBox_ && event->type() == QEvent::Show) yearBox_->setValue(yearShown());
+    return QCalendarWidget::eventFilter(watched, event);
 }
 
 TDateTime MonthCalendar::Date() const {

@@ -6,6 +6,7 @@
 
 class QAbstractItemView;
 class QItemSelection;
+class QSpinBox;
 
 namespace platform {
 
@@ -15,7 +16,8 @@ namespace platform {
 // year (the arrows, the month menu, the year box), which takes the date to the same day there,
 // or to the month's last day when it is shorter, as the Windows month calendar does. Qt marks
 // no day as today, as the diary window wants; week numbers are not shown. Typing into the
-// calendar does nothing: Qt's small date editor reads a typed date as 1.1.0001.
+// calendar does nothing: Qt's small date editor reads a typed date as 1.1.0001. The year box
+// opens on the year shown.
 class MonthCalendar : public QCalendarWidget {
     Q_OBJECT
   public:
@@ -27,6 +29,9 @@ class MonthCalendar : public QCalendarWidget {
   signals:
     void click();
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     void PageChanged(int year, int month);
     void DaySelectionChanged(const QItemSelection& added);
@@ -36,6 +41,7 @@ class MonthCalendar : public QCalendarWidget {
     void SelectDay(QDate day);
 
     QAbstractItemView* days_;
+    QSpinBox* yearBox_;
 };
 
 }  // namespace platform

@@ -1,11 +1,13 @@
 #include "platform/qt/SpinEdit.h"
 
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <algorithm>
 #include <utility>
 
 #include "platform/Numbers.h"
+#include "platform/qt/ModalHold.h"
 
 namespace platform {
 
@@ -19,9 +21,8 @@ SpinEdit::SpinEdit(QWidget* parent) : QSpinBox(parent) {
     connect(edit, &QLineEdit::textChanged, this, [this] { textChanging_ = true; });
     setLineEdit(edit);
     connect(edit, &QLineEdit::textChanged, this, &SpinEdit::TextChanged);
-    connect(this, &QSpinBox::valueChanged, this, [this] {
-        if (!textChanging_) emit changed();
-    });
+    connect(this, &QSpinBox::valueChanged, this, &SpinEdit::ValueChanged);
+    value_ = value();
 }
 
 int SpinEdit::GetValue() const {
@@ -39,18 +40,37 @@ QString SpinEdit::ValueText() const {
     return prefix() + textFromValue(value()) + suffix();
 }
 
-// QSpinBox clamps to its range.
+// QSpinBox clamps to its range. The windows may set a value with the spin's signals blocked.
 void SpinEdit::SetValue(int value) {
+    const QScopedValueRollback quiet(programmatic_, true);
     setValue(value);
+    value_ = this->value();
+}
+
+// A value set through the accessibility interface, which sets it as the program does, is put
+// back while a modal window holds the spin.
+void SpinEdit::ValueChanged(int value) {
+    if (!programmatic_ && !textChanging_ && !TakesOutsideChange(*this)) {
+        const QSignalBlocker quiet(this);
+        setValue(value_);
+        return;
+    }
+    value_ = value;
+    if (!textChanging_) emit changed();
+}
+
+bool SpinEdit::TakesText(const QString& text) const {
+    return text == ValueText() || TakesOutsideChange(*this, lineEdit()->isReadOnly());
 }
 
 void SpinEdit::SetEditorEnabled(bool enabled) {
     lineEdit()->setReadOnly(!enabled);
 }
 
-// A read-only edit takes no text but its value's; the spin box would adopt any other number.
+// A read-only or held edit takes no text but its value's; the spin box would adopt any other
+// number.
 QValidator::State SpinEdit::validate(QString& input, int& pos) const {
-    if (lineEdit()->isReadOnly() && input != ValueText()) return QValidator::Invalid;
+    if (!TakesText(input)) return QValidator::Invalid;
     return QSpinBox::validate(input, pos);
 }
 
@@ -64,7 +84,7 @@ void SpinEdit::fixup(QString& input) const {
 // into the range: it shows at once the value it counts as, as leaving the field does.
 void SpinEdit::TextChanged(const QString& text) {
     const bool userEdit = std::exchange(userEditing_, false);
-    if (lineEdit()->isReadOnly() && text != ValueText()) {
+    if (!TakesText(text)) {
         textChanging_ = false;
         const QSignalBlocker quiet(lineEdit());
         lineEdit()->setText(ValueText());

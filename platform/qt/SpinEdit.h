@@ -9,7 +9,8 @@ namespace platform {
 // minimum (or an emptied field) counts as the minimum at once, and Enter or leaving the field
 // shows it; a text set whole through the accessibility interface shows it at once. `changed()`
 // follows every change of the text: typing, pasting, the accessibility interface, the arrows and
-// SetValue.
+// SetValue. A spin a modal window holds takes no text or value but the program's: what the
+// accessibility interface sets is put back at once, with no `changed()`.
 class SpinEdit : public QSpinBox {
     Q_OBJECT
   public:
@@ -34,11 +35,19 @@ class SpinEdit : public QSpinBox {
     int ValueOf(QString text) const;
     QString ValueText() const;
     void TextChanged(const QString& text);
+    void ValueChanged(int value);
+    // Whether the text is one the spin takes: its value's, or any while the user may edit it.
+    bool TakesText(const QString& text) const;
 
     // Set while the spin box handles a change of its edit's text, which may change its value.
     bool textChanging_ = false;
     // Set from the user's edit of the text (typing, pasting, an input method) to its change.
     bool userEditing_ = false;
+    // Set while the program sets the value.
+    bool programmatic_ = false;
+    // The value as of its last change or SetValue, which a change the spin does not take gives
+    // back.
+    int value_ = 0;
 };
 
 }  // namespace platform

@@ -35,6 +35,8 @@ class StoredBreaks {
     // The document's undo history is empty: nothing taken can come back.
     void Forget();
 
+    // The document's raw text as of the last change followed, a paragraph break one character.
+    const QString& Text() const { return text_; }
     int Count() const { return static_cast<int>(kinds_.size()); }
     std::string_view At(int index) const { return kinds_[static_cast<std::size_t>(index)]; }
     // The bytes the breaks from `first` up to `last` take in the document file.

@@ -9,6 +9,16 @@
 #include "platform/qt/FocusedItem.h"
 
 namespace platform {
+namespace {
+
+// A cell's text is the program's: no key edits it, nor does the accessibility interface.
+QTableWidgetItem* NewCell(const QString& text) {
+    auto* cell = new QTableWidgetItem(text);
+    cell->setFlags(cell->flags() & ~Qt::ItemIsEditable);
+    return cell;
+}
+
+}  // namespace
 
 StringGrid::StringGrid(QWidget* parent) : QTableWidget(parent) {
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -25,6 +35,12 @@ StringGrid::StringGrid(QWidget* parent) : QTableWidget(parent) {
             [this](int row, int col) { emit selectCell(col, row + fixedRows_); });
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &StringGrid::SelectionChanged);
+    // An empty cell has no item, and a text the accessibility interface gives one makes an item
+    // the grid did not: that one goes again, as no key could have put the text there.
+    connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* cell) {
+        if (cell != nullptr && (cell->flags() & Qt::ItemIsEditable))
+            delete takeItem(cell->row(), cell->column());
+    });
 }
 
 void StringGrid::SetColCount(int count) {
@@ -53,7 +69,7 @@ void StringGrid::SetFixedRows(int count) {
     } else {
         insertRow(0);
         for (int col = 0; col < columnCount(); ++col) {
-            setItem(0, col, new QTableWidgetItem(HeaderText(col)));
+            setItem(0, col, NewCell(HeaderText(col)));
         }
         horizontalHeader()->hide();
     }
@@ -94,7 +110,7 @@ void StringGrid::SetCells(int col, int row, const std::string& text) {
     } else if (QTableWidgetItem* cell = item(row - fixedRows_, col)) {
         cell->setText(qtext);
     } else {
-        setItem(row - fixedRows_, col, new QTableWidgetItem(qtext));
+        setItem(row - fixedRows_, col, NewCell(qtext));
     }
 }
 

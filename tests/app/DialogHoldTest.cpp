@@ -1,5 +1,6 @@
 #include <QAccessible>
 #include <QApplication>
+#include <QDialog>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTimer>
@@ -380,4 +381,145 @@ TEST_F(MainWindowTest, TheRangeButtonsMenuDoesNotOpenOverTheDiary) {
     accessible_actions::Press(*ui().btnSetTimeTableRange);
     EXPECT_TRUE(menu->isVisible());
     menu->hide();
+}
+
+namespace {
+
+// What a text or value set through the accessibility interface may change: the text and value
+// the item shows.
+std::string Shown(QAccessibleInterface& item) {
+    std::string shown =
+        (item.text(QAccessible::Name) + "|" + item.text(QAccessible::Value)).toStdString();
+    if (QAccessibleTextInterface* text = item.textInterface())
+        shown += "|" + text->text(0, text->characterCount()).toStdString();
+    if (QAccessibleValueInterface* value = item.valueInterface())
+        shown += "|" + value->currentValue().toString().toStdString();
+    return shown;
+}
+
+// A text or value set through the accessibility interface, as on-screen keyboards and voice
+// control set them, each with what a date picker takes too.
+struct BusChange {
+    std::string what;
+    std::function<void(QAccessibleInterface&)> make;
+};
+
+const std::vector<BusChange>& BusChanges() {
+    static const std::vector<BusChange> changes = {
+        {"insertText",
+         [](QAccessibleInterface& item) { item.editableTextInterface()->insertText(0, "1"); }},
+        {"replaceText",
+         [](QAccessibleInterface& item) {
+             item.editableTextInterface()->replaceText(0, item.textInterface()->characterCount(),
+                                                       "1.1.2006");
+         }},
+        {"deleteText",
+         [](QAccessibleInterface& item) {
+             const int length = item.textInterface()->characterCount();
+             item.editableTextInterface()->deleteText(0, std::min(length, 1));
+         }},
+        {"setText(Value)",
+         [](QAccessibleInterface& item) { item.setText(QAccessible::Value, "2.2.2007"); }},
+        {"setCurrentValue",
+         [](QAccessibleInterface& item) {
+             if (QAccessibleValueInterface* value = item.valueInterface()) {
+                 const int now = value->currentValue().toInt();
+                 value->setCurrentValue(now < value->maximumValue().toInt() ? now + 1 : now - 1);
+             }
+         }},
+    };
+    return changes;
+}
+
+bool IsEditable(QAccessibleInterface& item) {
+    return item.editableTextInterface() != nullptr || item.valueInterface() != nullptr;
+}
+
+// Every item, each of which may be given a text. Left out are scroll bars, which move only what a
+// control shows, and a month calendar's year box, which is shut while a modal window holds the
+// calendar and opens on the year shown.
+void CollectItems(QAccessibleInterface& item, std::vector<QAccessibleInterface*>& found) {
+    if (item.role() == QAccessible::ScrollBar) return;
+    if (item.object() != nullptr && item.object()->objectName() == "qt_calendar_yearedit") return;
+    found.push_back(&item);
+    for (int index = 0; index < item.childCount(); ++index)
+        if (QAccessibleInterface* child = item.child(index)) CollectItems(*child, found);
+}
+
+// The `changed()` signals of the item's control and of the controls it belongs to.
+std::vector<std::unique_ptr<QSignalSpy>> SpyOnChanges(QAccessibleInterface& item) {
+    std::vector<std::unique_ptr<QSignalSpy>> spies;
+    for (QObject* object = item.object(); object != nullptr; object = object->parent()) {
+        const int changed = object->metaObject()->indexOfSignal("changed()");
+        if (changed >= 0)
+            spies.push_back(
+                std::make_unique<QSignalSpy>(object, object->metaObject()->method(changed)));
+    }
+    return spies;
+}
+
+// Tries every change on every item of the window that has a way to make it, first while a modal
+// dialog holds the window, where none may change anything, then without it, where each may change
+// a text to edit or a value to set; how many of these there were.
+std::size_t TryBusChanges(QWidget& window, const TDataFile& document) {
+    std::vector<QAccessibleInterface*> items;
+    CollectItems(*QAccessible::queryAccessibleInterface(&window), items);
+    const std::string windowName = window.metaObject()->className();
+    std::size_t editable = 0;
+    for (QAccessibleInterface* item : items) {
+        const std::string said =
+            windowName + " " + item->text(QAccessible::Name).toStdString() + " (" +
+            (item->object() != nullptr ? item->object()->metaObject()->className() : "item") + ")";
+        bool changedWhenFree = false;
+        for (const BusChange& change : BusChanges()) {
+            if (item->editableTextInterface() == nullptr && change.what.ends_with("Text")) continue;
+            if (item->valueInterface() == nullptr && change.what == "setCurrentValue") continue;
+            QDialog dialog(&window);
+            dialog.setWindowModality(Qt::ApplicationModal);
+            dialog.show();
+            const std::string before = Shown(*item);
+            const bool modified = document.Modified;
+            const auto spies = SpyOnChanges(*item);
+            change.make(*item);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(before, Shown(*item)) << change.what << " changed " << said;
+            for (const auto& spy : spies) EXPECT_TRUE(spy->isEmpty()) << change.what << " " << said;
+            EXPECT_EQ(modified, document.Modified) << change.what << " " << said;
+            dialog.hide();
+            change.make(*item);
+            QCoreApplication::processEvents();
+            changedWhenFree = changedWhenFree || Shown(*item) != before;
+        }
+        if (!IsEditable(*item)) continue;
+        ++editable;
+        EXPECT_TRUE(changedWhenFree || item->state().readOnly)
+            << "nothing changed " << said << " without the dialog";
+    }
+    return editable;
+}
+
+}  // namespace
+
+TEST_F(MainWindowTest, NoTextOrValueOfAHeldWindowChangesThroughTheBusThoughEachChangesWhenFree) {
+    TMainForm& form = Open();
+    testing_support::AddSubject(form.DataFile, "Polski");
+    testing_support::AddSubject(form.DataFile, "Fizyka");
+    form.RefreshAll();
+    form.show();
+    EXPECT_GT(TryBusChanges(form, form.DataFile), 0u);
+    std::size_t tried = 0;
+    for (QAction* command :
+         {ui().mSubjectAdd, ui().mSubjectModify, ui().mSubjectDel, ui().mSubjectInfo,
+          ui().mAddDelMark, ui().mFinalMarks, ui().mSetMarksValues, ui().mSetAlarm,
+          ui().mSetStudentData, ui().mLessonPlan, ui().mTimeTable, ui().mCategoriesEditor,
+          ui().mExportLessonPlanToHTML, ui().mAbout}) {
+        testing_support::ExpectModalWindow([&] { command->trigger(); },
+                                           [](QWidget&) { return true; },
+                                           [&](QWidget& dialog) {
+                                               tried += TryBusChanges(dialog, form.DataFile);
+                                               dialog.close();
+                                           },
+                                           command->text().toStdString());
+    }
+    EXPECT_GT(tried, 40u);
 }

@@ -1,9 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "app/SubjectsAddForm.h"
 #include "platform/qt/CheckBox.h"
 #include "platform/qt/Edit.h"
 #include "platform/qt/Memo.h"
+#include "platform/qt/QtMessageBoxService.h"
 #include "tests/app/MainWindowFixture.h"
 #include "tests/support/DocumentBuilder.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -148,6 +156,51 @@ TEST_F(SubjectsAddFormTest, APastedZeroIsDroppedFromTheNameTheQuestionAndTheComm
     ASSERT_EQ(1, document.Subjects.Count);
     EXPECT_EQ("Fizyka", document.Subjects.Get(0)->Name);
     EXPECT_EQ("Cyrkiel\r\nEkierka", document.Subjects.Get(0)->Comment);
+}
+
+// The question as the program shows it, a modal box over the dialog, held open while voice
+// control changes the fields beneath through the accessibility interface; then answered Yes.
+class QuestionHeldOpen : public platform::MessageBoxService {
+  public:
+    QuestionHeldOpen(std::function<void()> whileOpen, std::vector<std::string>& asked)
+        : whileOpen_(std::move(whileOpen)), asked_(asked) {}
+
+    int Show(const platform::MessageRequest& request) override {
+        asked_.push_back(request.text);
+        int answer = platform::answer::Cancel;
+        testing_support::ExpectModal<QMessageBox>(
+            [&] { answer = platform::QtMessageBoxService().Show(request); },
+            [&](QMessageBox& box) {
+                whileOpen_();
+                box.buttons().front()->click();  // "Tak"
+            });
+        return answer;
+    }
+
+  private:
+    std::function<void()> whileOpen_;
+    std::vector<std::string>& asked_;
+};
+
+TEST_F(SubjectsAddFormTest,
+       FieldsChangedThroughTheBusWhileTheQuestionIsOpenAddNothingButWhatItNamed) {
+    Fill("Fizyka", "Nowak", "x", true);
+    std::vector<std::string> asked;
+    auto scripted = platform::SetMessageBoxService(std::make_unique<QuestionHeldOpen>(
+        [&] {
+            accessible_actions::ReplaceText(*ui().editName, "Chemia");
+            accessible_actions::InsertText(*ui().edTeacher, 0, "Kowalska ");
+            accessible_actions::SetValue(*ui().memoComment, "y");
+        },
+        asked));
+    ui().btnAddSubject->click();
+    platform::SetMessageBoxService(std::move(scripted));
+    EXPECT_EQ(std::vector<std::string>{"Czy napewno chesz dodać przedmiot Fizyka ?"}, asked);
+    ASSERT_EQ(1, document.Subjects.Count);
+    EXPECT_EQ("Fizyka", document.Subjects.Get(0)->Name);
+    EXPECT_EQ("Nowak", document.Subjects.Get(0)->Teacher);
+    EXPECT_EQ("x", document.Subjects.Get(0)->Comment);
+    EXPECT_EQ("Fizyka", ui().editName->Text());
 }
 
 TEST_F(SubjectsAddFormTest, ExitClosesWithoutAsking) {

@@ -112,6 +112,18 @@ TEST_F(MonthCalendarNavigation, KeepsToTheProgramsDates) {
     EXPECT_TRUE(clicks.empty());
 }
 
+// The year box, shut, may be given a year through the accessibility interface (while a modal
+// window holds the calendar, say); opened, it starts from the year shown all the same.
+TEST_F(MonthCalendarNavigation, TheYearBoxOpensOnTheYearShown) {
+    calendar.SetDate(EncodeDate(2005, 10, 3));
+    auto* box = calendar.findChild<QSpinBox*>("qt_calendar_yearedit");
+    ASSERT_NE(box, nullptr);
+    QAccessible::queryAccessibleInterface(box)->valueInterface()->setCurrentValue(1999);
+    EditYear({});
+    EXPECT_EQ(calendar.Date(), EncodeDate(2005, 10, 3));
+    EXPECT_TRUE(clicks.empty());
+}
+
 // Keys typed into the focused calendar, as by a user who expects to type a date there.
 TEST_F(MonthCalendarNavigation, KeysTypedIntoTheCalendarNeverMoveItsDate) {
     calendar.SetDate(EncodeDate(2005, 10, 3));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QTest>
@@ -119,6 +120,27 @@ TEST_F(MemoHistoryTest, UndoGivesBackTheProgramsTextWhole) {
 
 // A change that brought only what is dropped leaves no step to undo or redo: the context
 // menu offers no "Redo".
+// What voice control puts into a memo that a modal window holds is given back and leaves the
+// history as the user's typing left it, though the history joins a text put in where the typing
+// ended to the typing.
+TEST_F(MemoHistoryTest, WhatTheBusPutsInUnderADialogIsGivenBackAndTheHistoryKept) {
+    memo.SetText("a\rb");
+    memo.moveCursor(QTextCursor::End);
+    user_input::Type(memo, "cd");
+    QDialog dialog;
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.show();
+    accessible_actions::InsertText(memo, 5, "e");
+    accessible_actions::InsertText(memo, 0, "x");
+    accessible_actions::ReplaceText(memo, "y\nz");
+    EXPECT_EQ("a\rbcd", memo.Text());
+    dialog.hide();
+    Undo();
+    EXPECT_EQ("a\rb", memo.Text());
+    Redo();
+    EXPECT_EQ("a\rbcd", memo.Text());
+}
+
 TEST_F(MemoHistoryTest, AChangeOfOnlyWhatIsDroppedIsNoStep) {
     memo.SetText("ab");
     Select(2, 2);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QHeaderView>
 #include <QPushButton>
@@ -44,6 +45,21 @@ TEST_F(StringGridTest, RowZeroIsTheHeader) {
     grid_.SetFixedRows(0);
     EXPECT_EQ(grid_.Cells(0, 0), "Przedmiot");
     EXPECT_EQ(grid_.Cells(1, 2), "brak");
+}
+
+// No key edits a cell, and neither does the accessibility interface, whether the cell shows a
+// text or is empty.
+TEST_F(StringGridTest, NoCellTakesATextThroughTheAccessibilityInterface) {
+    QAccessibleTableInterface& cells =
+        *QAccessible::queryAccessibleInterface(&grid_)->tableInterface();
+    for (int row = 0; row < cells.rowCount(); ++row) {
+        for (int col = 0; col < cells.columnCount(); ++col)
+            cells.cellAt(row, col)->setText(QAccessible::Value, "Chemia");
+    }
+    EXPECT_EQ(grid_.Cells(0, 1), "Fizyka");
+    EXPECT_EQ(grid_.Cells(1, 1), "");
+    EXPECT_EQ(grid_.Cells(0, 2), "");
+    EXPECT_EQ(grid_.Cells(1, 2), "");
 }
 
 TEST_F(StringGridTest, UserSelectionReportsGridRows) {
