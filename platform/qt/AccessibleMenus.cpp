@@ -147,9 +147,11 @@ QAccessibleInterface* ItemAt(QWidget& owner, int index) {
     return index >= 0 && index < actions.size() ? ItemOf(owner, *actions[index]) : nullptr;
 }
 
-class AccessibleMenuBar : public QAccessibleWidget {
+// A bar or a menu: its items are its actions, and it acts only where a click on it would.
+class AccessibleItemHolder : public QAccessibleWidget {
   public:
-    explicit AccessibleMenuBar(QMenuBar& bar) : QAccessibleWidget(&bar, QAccessible::MenuBar) {}
+    AccessibleItemHolder(QWidget& holder, QAccessible::Role role)
+        : QAccessibleWidget(&holder, role) {}
 
     int childCount() const override { return static_cast<int>(widget()->actions().size()); }
     QAccessibleInterface* child(int index) const override { return ItemAt(*widget(), index); }
@@ -161,15 +163,10 @@ class AccessibleMenuBar : public QAccessibleWidget {
     }
 };
 
-class AccessibleMenu : public QAccessibleWidget {
+class AccessibleMenu : public AccessibleItemHolder {
   public:
-    explicit AccessibleMenu(QMenu& menu) : QAccessibleWidget(&menu, QAccessible::PopupMenu) {}
+    explicit AccessibleMenu(QMenu& menu) : AccessibleItemHolder(menu, QAccessible::PopupMenu) {}
 
-    int childCount() const override { return static_cast<int>(widget()->actions().size()); }
-    QAccessibleInterface* child(int index) const override { return ItemAt(*widget(), index); }
-    int indexOfChild(const QAccessibleInterface* child) const override {
-        return ItemIndex(*widget(), child);
-    }
     QAccessibleInterface* childAt(int x, int y) const override {
         QAction* action = Menu().actionAt(Menu().mapFromGlobal(QPoint(x, y)));
         return action != nullptr && !action->isSeparator() ? ItemOf(Menu(), *action) : nullptr;
@@ -195,10 +192,6 @@ class AccessibleMenu : public QAccessibleWidget {
         return QAccessibleWidget::parent();
     }
 
-    void doAction(const QString& action) override {
-        if (AcceptsAction(*widget())) QAccessibleWidget::doAction(action);
-    }
-
   private:
     QMenu& Menu() const { return *static_cast<QMenu*>(widget()); }
 };
@@ -214,7 +207,7 @@ QAccessibleInterface* ItemOf(QWidget& owner, QAction& action) {
 }  // namespace
 
 QAccessibleInterface* NewAccessibleMenuBar(QMenuBar& bar) {
-    return new AccessibleMenuBar(bar);
+    return new AccessibleItemHolder(bar, QAccessible::MenuBar);
 }
 
 QAccessibleInterface* NewAccessibleMenu(QMenu& menu) {
